@@ -1,0 +1,28 @@
+# The two commands a new user needs: `make run` and `make test`.
+BUILD_DIR := build
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: run test build deps bench pictures clean
+
+run: build
+	./$(BUILD_DIR)/lottery-generator
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+deps:
+	./scripts/install-deps.sh
+
+bench: build
+	./$(BUILD_DIR)/bench/lottery-bench
+
+# Redraws the committed pictures in pictures/png from their drawing program.
+pictures: build
+	./$(BUILD_DIR)/pictures/draw-pictures pictures/png
+
+clean:
+	rm -rf $(BUILD_DIR)
