@@ -1,0 +1,33 @@
+#include "runtime/qt_runtime.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMessageBox>
+
+#include "runtime/clock_text.h"
+
+int QtRuntime::MsgBox(const QString& prompt, int style, const QString& title)
+{
+    const bool yesNo = style == msg::YesNoQuestion || style == msg::YesNoWarning;
+    const QMessageBox::Icon icon = style == msg::YesNoQuestion  ? QMessageBox::Question
+                                   : style == msg::YesNoWarning ? QMessageBox::Warning
+                                                                : QMessageBox::NoIcon;
+    QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, prompt,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+    if (yesNo)
+        box.setEscapeButton(QMessageBox::No);
+    const int answer = box.exec();
+    if (!yesNo)
+        return msg::Ok;
+    return answer == QMessageBox::Yes ? msg::Yes : msg::No;
+}
+
+void QtRuntime::End() { QCoreApplication::exit(0); }
+
+void QtRuntime::Randomize() { random_.reseedFromDevice(); }
+
+float QtRuntime::uniform() { return random_.uniform(); }
+
+QString QtRuntime::currentDateText() { return shortDateText(QDate::currentDate(), QLocale::system()); }
+
+QString QtRuntime::currentTimeText() { return timeWithSecondsText(QTime::currentTime(), QLocale::system()); }
