@@ -1,0 +1,523 @@
+// The main window as built: its frame, every control's place, size, look and start-up
+// state, stacking, tab order, menus and fonts.
+#include <algorithm>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFontInfo>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "support/form_fixture.h"
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowFrameAndInnerArea();
+    void controlsStandAsDesigned_data();
+    void controlsStandAsDesigned();
+    void webAddressLabels();
+    void startUpState();
+    void accessibleNames_data();
+    void accessibleNames();
+    void textBoxesAndButtonsStandInFrontOfLabelsAndPictures();
+    void earlierLabelsAndPicturesStandInFront();
+    void frontControlTakesTheOverlap_data();
+    void frontControlTakesTheOverlap();
+    void tabOrderFollowsTabIndex();
+    void menuBarHoldsFourMenusInOrder();
+    void menuEntries_data();
+    void menuEntries();
+    void fontsResolveToInstalledFonts_data();
+    void fontsResolveToInstalledFonts();
+};
+
+namespace {
+
+enum class Kind { TextBox, Button, Label, Picture };
+
+struct Row {
+    QString name;
+    Kind kind;
+    int left, top, width, height;
+    bool visible, enabled;
+    const char* text;     // text or caption; null when not checked here
+    const char* toolTip;  // null when not checked here
+    int tab;              // -1 for labels and pictures
+};
+
+bool inFront(Kind kind) { return kind == Kind::TextBox || kind == Kind::Button; }
+
+// The window's controls, in stacking order from front to back among labels and pictures.
+const std::vector<Row>& designed()
+{
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> r;
+        const auto add = [&r](const QString& name, Kind kind, int left, int top, int width, int height, bool visible,
+                              bool enabled, const char* text, const char* toolTip, int tab) {
+            r.push_back(Row{name, kind, left, top, width, height, visible, enabled, text, toolTip, tab});
+        };
+        const auto textName = [](int k) { return QStringLiteral("Text(%1)").arg(k); };
+        const auto sharName = [](int k) { return QStringLiteral("shar%1").arg(k); };
+        const auto imageName = [](int k) { return QStringLiteral("Image%1").arg(k); };
+
+        add(textName(19), Kind::TextBox, 4440, 4320, 495, 495, false, true, "", nullptr, 45);
+        add(textName(18), Kind::TextBox, 5040, 4320, 495, 495, false, true, "", nullptr, 44);
+        add("Knopka559", Kind::Button, 2520, 9120, 855, 375, true, true, "5 из 69", "PowerBall", 43);
+        add("Knopka575", Kind::Button, 3360, 9120, 855, 375, true, true, "5 из 70", "MegaMillions", 42);
+        add("Knopka550", Kind::Button, 1680, 9120, 855, 375, true, true, "5 из 50", "EuroMillions", 41);
+        add("Text19", Kind::TextBox, 1500, 480, 3510, 615, true, true, "Спортлото 6 из 45", nullptr, 40);
+        add("box", Kind::TextBox, 5280, 9120, 375, 285, true, true, "0", nullptr, 35);
+        for (int k = 1; k <= 6; ++k)
+            add(sharName(k), Kind::TextBox, 360 + 1080 * (k - 1), 6000, 375, 375, true, true, "", nullptr, 35 - k);
+        add("Knopka", Kind::Button, 2400, 7440, 2175, 615, true, true, nullptr, nullptr, 28);
+        add("Knopka2", Kind::Button, 2400, 7440, 2175, 615, false, true, nullptr, nullptr, 27);
+        add("Knopka6_45", Kind::Button, 840, 9120, 855, 375, false, true, "6 из 45", "Гослото", 26);
+        add("Knopka5_36", Kind::Button, 0, 9120, 855, 375, true, true, "5 из 36", "Гослото", 25);
+        add("Clear", Kind::Button, 6720, 9120, 375, 375, true, true, nullptr, "очистить поле", 24);
+        const int sharHeights[] = {375, 360, 375, 405, 405};
+        for (int k = 7; k <= 11; ++k)
+            add(sharName(k), Kind::TextBox, 360 + 1080 * (k - 7), 6000, 375, sharHeights[k - 7], false, true, "",
+                nullptr, 30 - k);
+        for (int k = 0; k <= 16; ++k)
+            add(textName(k), Kind::TextBox, 6840, 240 + 480 * k, 2655, 375, true, true, "", nullptr, 18 - k);
+        add("Udalit", Kind::Button, 7200, 9120, 2295, 375, true, false, nullptr, nullptr, 1);
+        add(textName(17), Kind::TextBox, 6840, 8400, 2655, 375, true, true, "18 вариантов", nullptr, 0);
+        add("Label6", Kind::Label, 2520, 6960, 1935, 375, false, true, "EuroJackpot", nullptr, -1);
+        add("Label4", Kind::Label, 2640, 4920, 1695, 375, false, true, "Lucky Stars", nullptr, -1);
+        add("Image14", Kind::Picture, 120, 7680, 1005, 960, false, true, nullptr, nullptr, -1);
+        add("Image13", Kind::Picture, 1200, 7200, 1080, 1050, false, true, nullptr, nullptr, -1);
+        add("Image12", Kind::Picture, 120, 7200, 1005, 990, false, true, nullptr, nullptr, -1);
+        for (int k = 11; k >= 6; --k)
+            add(imageName(k), Kind::Picture, 1080 * (k - 6), 5640, 1080, 1050, true, true, nullptr, nullptr, -1);
+        add("Image5", Kind::Picture, 120, 120, 5550, 6315, false, true, nullptr, nullptr, -1);
+        add("Image4", Kind::Picture, 120, 120, 5550, 6315, false, true, nullptr, nullptr, -1);
+        add("Image3", Kind::Picture, 120, 120, 5580, 4770, false, true, nullptr, nullptr, -1);
+        add("Label5", Kind::Label, 2040, 120, 2415, 375, true, true, nullptr, nullptr, -1);
+        add("Label1", Kind::Label, 4485, 9120, 780, 300, true, true, "Вариант", nullptr, -1);
+        add("Label2", Kind::Label, 2160, 120, 2055, 375, true, true, nullptr, nullptr, -1);
+        add("Label3", Kind::Label, 5760, 9120, 915, 300, true, true, "Очистить", nullptr, -1);
+        add("Image1", Kind::Picture, 0, 0, 5085, 4335, false, true, nullptr, nullptr, -1);
+        add("Image2", Kind::Picture, 0, 0, 5085, 5340, true, true, nullptr, nullptr, -1);
+        return r;
+    }();
+    return rows;
+}
+
+const Row& rowOf(const QString& name)
+{
+    for (const Row& row : designed())
+        if (row.name == name)
+            return row;
+    qFatal("no control %s in the test's table", qPrintable(name));
+}
+
+QRect twipsRect(const Row& row) { return QRect(row.left, row.top, row.width, row.height); }
+
+// The handle of a control by its name, or null.
+Control* handleOf(Form1& form, const QString& name)
+{
+    static const QRegularExpression arrayMember(QStringLiteral(R"(^Text\((\d+)\)$)"));
+    if (const auto m = arrayMember.match(name); m.hasMatch())
+        return &form.Text(m.captured(1).toInt());
+    static const QHash<QString, Control Form1::*> members{
+        {"Text19", &Form1::Text19},         {"box", &Form1::box},
+        {"shar1", &Form1::shar1},           {"shar2", &Form1::shar2},
+        {"shar3", &Form1::shar3},           {"shar4", &Form1::shar4},
+        {"shar5", &Form1::shar5},           {"shar6", &Form1::shar6},
+        {"shar7", &Form1::shar7},           {"shar8", &Form1::shar8},
+        {"shar9", &Form1::shar9},           {"shar10", &Form1::shar10},
+        {"shar11", &Form1::shar11},         {"Knopka", &Form1::Knopka},
+        {"Knopka2", &Form1::Knopka2},       {"Knopka559", &Form1::Knopka559},
+        {"Knopka575", &Form1::Knopka575},   {"Knopka550", &Form1::Knopka550},
+        {"Knopka6_45", &Form1::Knopka6_45}, {"Knopka5_36", &Form1::Knopka5_36},
+        {"Clear", &Form1::Clear},           {"Udalit", &Form1::Udalit},
+        {"Label1", &Form1::Label1},         {"Label2", &Form1::Label2},
+        {"Label3", &Form1::Label3},         {"Label4", &Form1::Label4},
+        {"Label5", &Form1::Label5},         {"Label6", &Form1::Label6},
+        {"Image1", &Form1::Image1},         {"Image2", &Form1::Image2},
+        {"Image3", &Form1::Image3},         {"Image4", &Form1::Image4},
+        {"Image5", &Form1::Image5},         {"Image6", &Form1::Image6},
+        {"Image7", &Form1::Image7},         {"Image8", &Form1::Image8},
+        {"Image9", &Form1::Image9},         {"Image10", &Form1::Image10},
+        {"Image11", &Form1::Image11},       {"Image12", &Form1::Image12},
+        {"Image13", &Form1::Image13},       {"Image14", &Form1::Image14},
+    };
+    const auto it = members.constFind(name);
+    return it == members.constEnd() ? nullptr : &(form.*it.value());
+}
+
+MenuItem* menuHandleOf(Form1& form, const QString& name)
+{
+    static const QHash<QString, MenuItem Form1::*> members{
+        {"File", &Form1::File},   {"Open", &Form1::Open},   {"Save", &Form1::Save},       {"Exit", &Form1::Exit},
+        {"Gosloto", &Form1::Gosloto}, {"A5x36", &Form1::A5x36}, {"A6x45", &Form1::A6x45}, {"Loto", &Form1::Loto},
+        {"A5x50", &Form1::A5x50}, {"A5x59", &Form1::A5x59}, {"A5x75", &Form1::A5x75}, {"About", &Form1::About},
+    };
+    const auto it = members.constFind(name);
+    return it == members.constEnd() ? nullptr : &(form.*it.value());
+}
+
+QWidget* widgetOf(Form1& form, const QString& name)
+{
+    Control* handle = handleOf(form, name);
+    return handle ? handle->widget() : nullptr;
+}
+
+QString shownText(Form1& form, const QString& name)
+{
+    Control* handle = handleOf(form, name);
+    return rowOf(name).kind == Kind::TextBox ? handle->text() : handle->caption();
+}
+
+int stackIndex(QWidget* w) { return w->parentWidget()->children().indexOf(w); }
+
+}  // namespace
+
+void LayoutTest::windowFrameAndInnerArea()
+{
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Генератор лотерейных номеров"));
+    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* inner = form.centralWidget();
+    QVERIFY(inner);
+    QCOMPARE(inner->size(), QSize(9570 / 15, 9510 / 15));
+    QCOMPARE(inner->y(), form.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(form.height(), form.menuBar()->height() + 9510 / 15);
+
+    // Right of the variant boxes (which end at 633 px) nothing stands: the bare inner area.
+    const QImage image = inner->grab().toImage();
+    for (const int y : {2, 300, 632})
+        QCOMPARE(image.pixelColor(636, y), QColor(Qt::white));
+
+    for (const char* name : {"Timer1", "Timer2"}) {
+        auto* timer = form.findChild<QTimer*>(QString::fromLatin1(name));
+        QVERIFY2(timer, name);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 100);
+    }
+    QCOMPARE(form.findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1.timer());
+    QCOMPARE(form.findChild<QTimer*>(QStringLiteral("Timer2")), form.Timer2.timer());
+}
+
+void LayoutTest::controlsStandAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Row& row : designed())
+        QTest::newRow(qPrintable(row.name)) << row.name;
+}
+
+void LayoutTest::controlsStandAsDesigned()
+{
+    QFETCH(QString, name);
+    const Row& row = rowOf(name);
+    ScriptedRuntime rt;
+    Form1 form(rt);
+
+    const QList<QWidget*> named = form.findChildren<QWidget*>(name);
+    QCOMPARE(named.size(), 1);
+    Control* handle = handleOf(form, name);
+    QVERIFY(handle);
+    QCOMPARE(handle->widget(), named.front());
+    QWidget* w = handle->widget();
+    QCOMPARE(w->parentWidget(), form.centralWidget());
+
+    QCOMPARE(handle->left(), row.left);
+    QCOMPARE(handle->top(), row.top);
+    QCOMPARE(handle->width(), row.width);
+    QCOMPARE(handle->height(), row.height);
+    // Every designed place is a whole number of pixels.
+    QCOMPARE(w->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
+
+    QCOMPARE(handle->visible(), row.visible);
+    QCOMPARE(handle->enabled(), row.enabled);
+
+    switch (row.kind) {
+    case Kind::TextBox: {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        QVERIFY(edit);
+        QVERIFY(!edit->hasFrame());
+        break;
+    }
+    case Kind::Button: QVERIFY(qobject_cast<QAbstractButton*>(w)); break;
+    case Kind::Label:
+    case Kind::Picture:
+        QVERIFY(qobject_cast<QLabel*>(w));
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        break;
+    }
+    if (row.text)
+        QCOMPARE(shownText(form, name), QString::fromUtf8(row.text));
+    if (row.toolTip)
+        QCOMPARE(w->toolTip(), QString::fromUtf8(row.toolTip));
+}
+
+void LayoutTest::webAddressLabels()
+{
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    const QString address = form.Label5.caption();
+    QVERIFY(!address.isEmpty());
+    QVERIFY2(!address.contains(QRegularExpression(QStringLiteral("\\s"))), qPrintable(address));
+    const QUrl url = QUrl::fromUserInput(address);
+    QVERIFY2(url.isValid() && url.host().contains(QLatin1Char('.')), qPrintable(address));
+    QCOMPARE(form.Label2.caption(), QLatin1Char(' ') + address);
+}
+
+void LayoutTest::startUpState()
+{
+    FormFixture f;
+    for (const char* name : {"Image2", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11", "shar1", "shar2",
+                             "shar3", "shar4", "shar5", "shar6", "Knopka", "Knopka5_36", "Knopka550", "Knopka559",
+                             "Knopka575"})
+        QVERIFY2(handleOf(f.form, QString::fromLatin1(name))->visible(), name);
+    for (const char* name : {"Image1", "Image3", "Image4", "Image5", "Knopka2", "Knopka6_45", "shar7", "shar8",
+                             "shar9", "shar10", "shar11", "Text(18)", "Text(19)", "Label4", "Label6"})
+        QVERIFY2(!handleOf(f.form, QString::fromLatin1(name))->visible(), name);
+
+    QCOMPARE(f.form.Text(17).text(), QStringLiteral("18 вариантов"));
+    QCOMPARE(f.form.box.text(), QStringLiteral("0"));
+    QVERIFY(!f.form.Udalit.enabled());
+    QVERIFY(f.form.Knopka.enabled());
+    QVERIFY(!f.form.Timer1.enabled());
+    QVERIFY(!f.form.Timer2.enabled());
+
+    QStringList checked;
+    for (QAction* action : f.form.findChildren<QAction*>())
+        if (action->isChecked())
+            checked << action->objectName();
+    QCOMPARE(checked, QStringList{QStringLiteral("A6x45")});
+}
+
+void LayoutTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("shar1") << "shar1" << "Шар 1";
+    QTest::newRow("shar6") << "shar6" << "Шар 6";
+    QTest::newRow("Text(0)") << "Text(0)" << "Вариант 1";
+    QTest::newRow("Text(17)") << "Text(17)" << "Вариант 18";
+    QTest::newRow("box") << "box" << "Счётчик тиражей";
+    QTest::newRow("Knopka") << "Knopka" << "Запустить";
+}
+
+void LayoutTest::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    QCOMPARE(widgetOf(form, name)->accessibleName(), accessibleName);
+}
+
+void LayoutTest::textBoxesAndButtonsStandInFrontOfLabelsAndPictures()
+{
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    int frontmostBehind = -1;
+    QString frontmostBehindName;
+    for (const Row& row : designed())
+        if (!inFront(row.kind) && stackIndex(widgetOf(form, row.name)) > frontmostBehind) {
+            frontmostBehind = stackIndex(widgetOf(form, row.name));
+            frontmostBehindName = row.name;
+        }
+    for (const Row& row : designed())
+        if (inFront(row.kind))
+            QVERIFY2(stackIndex(widgetOf(form, row.name)) > frontmostBehind,
+                     qPrintable(row.name + QStringLiteral(" is behind ") + frontmostBehindName));
+}
+
+void LayoutTest::earlierLabelsAndPicturesStandInFront()
+{
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    const Row* previous = nullptr;
+    for (const Row& row : designed()) {
+        if (inFront(row.kind))
+            continue;
+        if (previous)
+            QVERIFY2(stackIndex(widgetOf(form, previous->name)) > stackIndex(widgetOf(form, row.name)),
+                     qPrintable(previous->name + QStringLiteral(" should stand in front of ") + row.name));
+        previous = &row;
+    }
+}
+
+void LayoutTest::frontControlTakesTheOverlap_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("address over its blank-led copy") << "Label5" << "Label2";
+    QTest::newRow("address over the blank ticket") << "Label5" << "Image2";
+    QTest::newRow("Lucky Stars over a ticket") << "Label4" << "Image5";
+    QTest::newRow("Lucky Stars over the blank ticket") << "Label4" << "Image2";
+    QTest::newRow("ticket over the address") << "Image5" << "Label5";
+    QTest::newRow("ticket over the blank ticket") << "Image3" << "Image1";
+    QTest::newRow("ball picture over ball picture") << "Image14" << "Image12";
+    QTest::newRow("title over the blank ticket") << "Text19" << "Image2";
+    QTest::newRow("ball box over its ball") << "shar1" << "Image6";
+    QTest::newRow("extra box over the ticket") << "Text(18)" << "Image5";
+}
+
+void LayoutTest::frontControlTakesTheOverlap()
+{
+    QFETCH(QString, front);
+    QFETCH(QString, back);
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    // Only the two stand, so that nothing else can take the point.
+    for (const Row& row : designed())
+        widgetOf(form, row.name)->setVisible(row.name == front || row.name == back);
+
+    const QRect overlap = twipsRect(rowOf(front)).intersected(twipsRect(rowOf(back)));
+    QVERIFY(!overlap.isEmpty());
+    const QPoint at(overlap.center().x() / 15, overlap.center().y() / 15);
+    QWidget* hit = form.centralWidget()->childAt(at);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), front);
+
+    widgetOf(form, front)->setVisible(false);
+    hit = form.centralWidget()->childAt(at);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), back);
+}
+
+void LayoutTest::tabOrderFollowsTabIndex()
+{
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    std::vector<const Row*> tabbed;
+    for (const Row& row : designed())
+        if (row.tab >= 0)
+            tabbed.push_back(&row);
+    std::sort(tabbed.begin(), tabbed.end(), [](const Row* a, const Row* b) { return a->tab < b->tab; });
+    QStringList expected;
+    QHash<QWidget*, QString> ours;
+    for (const Row* row : tabbed) {
+        expected << row->name;
+        ours.insert(widgetOf(form, row->name), row->name);
+    }
+
+    QWidget* start = form.Text(17).widget();
+    QStringList visited;
+    QWidget* w = start;
+    for (int step = 0; step < 1000; ++step) {
+        if (ours.contains(w))
+            visited << ours.value(w);
+        w = w->nextInFocusChain();
+        if (w == start)
+            break;
+    }
+    QCOMPARE(w, start);
+    QCOMPARE(visited, expected);
+}
+
+void LayoutTest::menuBarHoldsFourMenusInOrder()
+{
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    const QList<QAction*> bar = form.menuBar()->actions();
+    QStringList names, captions;
+    for (QAction* action : bar) {
+        names << action->objectName();
+        captions << action->text();
+    }
+    QCOMPARE(names, (QStringList{"File", "Gosloto", "Loto", "About"}));
+    QCOMPARE(captions, (QStringList{"Файл", "Лотерея", "Lottery", "О программе"}));
+    for (QAction* action : bar) {
+        QCOMPARE(menuHandleOf(form, action->objectName())->action(), action);
+        QCOMPARE(menuHandleOf(form, action->objectName())->caption(), action->text());
+        QCOMPARE(action->menu() != nullptr, action->objectName() != QStringLiteral("About"));
+    }
+}
+
+void LayoutTest::menuEntries_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("Open") << "File" << 0 << "Open" << "Открыть Блокнот" << false;
+    QTest::newRow("Save") << "File" << 1 << "Save" << "Сохранить варианты" << false;
+    QTest::newRow("Exit") << "File" << 2 << "Exit" << "Выход" << false;
+    QTest::newRow("A5x36") << "Gosloto" << 0 << "A5x36" << "5 из 36" << false;
+    QTest::newRow("A6x45") << "Gosloto" << 1 << "A6x45" << "6 из 45" << true;
+    QTest::newRow("A5x50") << "Loto" << 0 << "A5x50" << "EuroMillions" << false;
+    QTest::newRow("A5x59") << "Loto" << 1 << "A5x59" << "PowerBall" << false;
+    QTest::newRow("A5x75") << "Loto" << 2 << "A5x75" << "MegaMillions" << false;
+}
+
+void LayoutTest::menuEntries()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, checked);
+    ScriptedRuntime rt;
+    Form1 form(rt);
+
+    QMenu* list = menuHandleOf(form, menu)->action()->menu();
+    QVERIFY(list);
+    QVERIFY(position < list->actions().size());
+    QAction* entry = list->actions().at(position);
+    QCOMPARE(entry->objectName(), name);
+    QCOMPARE(menuHandleOf(form, name)->action(), entry);
+    QCOMPARE(form.findChild<QAction*>(name), entry);
+    QCOMPARE(entry->text(), caption);
+    QCOMPARE(menuHandleOf(form, name)->checked(), checked);
+    QVERIFY(entry->isEnabled());
+}
+
+void LayoutTest::fontsResolveToInstalledFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("mustBeBold");
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString narrow = QStringLiteral("Liberation Sans Narrow");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    QStringList boldSans{"Text19", "Text(18)", "Text(19)"};
+    for (int k = 1; k <= 11; ++k)
+        boldSans << QStringLiteral("shar%1").arg(k);
+    for (const QString& name : boldSans)
+        QTest::newRow(qPrintable(name)) << name << sans << true;
+    for (const char* name : {"Label1", "Label3"})
+        QTest::newRow(name) << QString::fromLatin1(name) << narrow << false;
+    for (int k = 0; k <= 17; ++k) {
+        const QString name = QStringLiteral("Text(%1)").arg(k);
+        QTest::newRow(qPrintable(name)) << name << dejaVu << false;
+    }
+    for (const char* name : {"Knopka559", "Knopka575", "Knopka550", "Knopka6_45", "Knopka5_36", "box"})
+        QTest::newRow(name) << QString::fromLatin1(name) << dejaVu << false;
+}
+
+void LayoutTest::fontsResolveToInstalledFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(bool, mustBeBold);
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    const QFontInfo info(widgetOf(form, name)->font());
+    QCOMPARE(info.family(), family);
+    if (mustBeBold)
+        QVERIFY(info.bold());
+}
+
+QTEST_MAIN(LayoutTest)
+#include "test_layout.moc"
