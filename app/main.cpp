@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/form1.h"
+#include "mainwin/startup.h"
 #include "runtime/qt_runtime.h"
 #include "runtime/translations.h"
 
@@ -15,8 +16,6 @@ int main(int argc, char* argv[])
     Form1 form(runtime);
     runtime.setDialogParent(&form);
     form.Form1_Load();
-    form.show();
-    form.activateWindow();
-    form.Text(17).setFocus();
+    showAtStartUp(form);
     return app.exec();
 }

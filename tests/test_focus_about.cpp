@@ -1,0 +1,143 @@
+// The focus stays on the visible start button; the About box tells and changes nothing.
+#include <QTest>
+
+#include "build_info.h"
+#include "mainwin/startup.h"
+#include "runtime/drawing_surface.h"
+#include "support/form_fixture.h"
+
+class FocusAboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpFocusIsOnTheStartButton();
+    void enterStartsADraw();
+    void clicksOnBallsAndVariantsGiveTheFocusBack_data();
+    void clicksOnBallsAndVariantsGiveTheFocusBack();
+    void tabNeverStopsOnAVariantBox();
+    void focusRequestDuringADrawIsIgnored();
+    void aboutTellsAndChangesNothing();
+};
+
+namespace {
+
+struct Shown : FormFixture {
+    Shown()
+    {
+        showAtStartUp(form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+};
+
+QWidget* focused(Form1& form) { return form.focusWidget(); }
+
+}  // namespace
+
+void FocusAboutTest::startUpFocusIsOnTheStartButton()
+{
+    Shown f;
+    QCOMPARE(focused(f.form), f.form.Knopka.widget());
+}
+
+void FocusAboutTest::enterStartsADraw()
+{
+    Shown f;
+    QTest::keyClick(f.form.Knopka.widget(), Qt::Key_Return);
+    QVERIFY(f.form.Timer1.enabled());
+    QCOMPARE(f.form.box.text(), QStringLiteral("1"));
+    while (f.form.Timer1.enabled())
+        f.form.Timer1_Timer();
+    QCOMPARE(focused(f.form), f.form.Knopka.widget());
+    QTest::keyClick(f.form.Knopka.widget(), Qt::Key_Space);
+    QCOMPARE(f.form.box.text(), QStringLiteral("2"));
+}
+
+void FocusAboutTest::clicksOnBallsAndVariantsGiveTheFocusBack_data()
+{
+    QTest::addColumn<bool>("fiveBall");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("6 из 45, ball") << false << "shar3";
+    QTest::newRow("6 из 45, variant") << false << "Text(5)";
+    QTest::newRow("6 из 45, extra box") << false << "Text(17)";
+    QTest::newRow("PowerBall, ball") << true << "shar9";
+    QTest::newRow("PowerBall, variant") << true << "Text(0)";
+}
+
+void FocusAboutTest::clicksOnBallsAndVariantsGiveTheFocusBack()
+{
+    QFETCH(bool, fiveBall);
+    QFETCH(QString, target);
+    Shown f;
+    if (fiveBall) {
+        f.showLottery(Lottery::PowerBall);
+        f.runDraw();
+    }
+    Control& start = fiveBall ? f.form.Knopka2 : f.form.Knopka;
+    f.form.box.setFocus();
+    auto* widget = f.form.findChild<QWidget*>(target);
+    QVERIFY(widget && widget->isVisible());
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QCOMPARE(focused(f.form), start.widget());
+}
+
+void FocusAboutTest::tabNeverStopsOnAVariantBox()
+{
+    Shown f;
+    // Backwards from Clear the next stop is the variant box Text(0), which hands the focus on.
+    f.form.Clear.setFocus();
+    QCOMPARE(focused(f.form), f.form.Clear.widget());
+    QTest::keyClick(f.form.Clear.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(f.form), f.form.Knopka.widget());
+    // Forwards from the title box through the whole chain: never on a variant box for long.
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(focused(f.form), Qt::Key_Tab);
+        for (int k = 0; k < 20; ++k)
+            QVERIFY(focused(f.form) != f.form.Text(k).widget());
+    }
+}
+
+void FocusAboutTest::focusRequestDuringADrawIsIgnored()
+{
+    Shown f;
+    f.showLottery(Lottery::MegaMillions);
+    f.form.Knopka2_Click();
+    f.form.Timer2_Timer();
+    QTest::mouseClick(f.form.Text(3).widget(), Qt::LeftButton);
+    QTest::mouseClick(f.form.shar7.widget(), Qt::LeftButton);
+    QVERIFY(focused(f.form) != f.form.Knopka2.widget());
+    QVERIFY(f.rt.shown.isEmpty());
+    while (f.form.Timer2.enabled())
+        f.form.Timer2_Timer();
+    QCOMPARE(focused(f.form), f.form.Knopka2.widget());
+}
+
+void FocusAboutTest::aboutTellsAndChangesNothing()
+{
+    Shown f;
+    f.runDraw();
+    const auto snapshot = [&f] {
+        QStringList s;
+        for (QWidget* w : f.form.findChildren<QWidget*>())
+            s << w->objectName() + (w->isHidden() ? "h" : "v") + (w->isEnabled() ? "e" : "d")
+                     + w->property("text").toString();
+        s << QString::number(f.form.state.MainTop) << QString::number(f.form.drawing().segments().size());
+        return s;
+    };
+    const QStringList before = snapshot();
+    f.form.About_Click();
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
+    QVERIFY(f.rt.shown[0].title.isEmpty());
+    const QStringList lines = f.rt.shown[0].prompt.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].contains(QStringLiteral("v.6")));
+    QVERIFY(lines[0].contains(QStringLiteral("C++")));
+    QVERIFY(lines[0].contains(QStringLiteral("Qt")));
+    QVERIFY(lines[1].contains(QStringLiteral(LOTTERY_AUTHOR)));
+    QVERIFY(lines[1].contains(QStringLiteral(LOTTERY_WEB_ADDRESS)));
+    QVERIFY(lines[1].contains(QStringLiteral(LOTTERY_EMAIL)));
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(focused(f.form), f.form.Knopka.widget());
+}
+
+QTEST_MAIN(FocusAboutTest)
+#include "test_focus_about.moc"

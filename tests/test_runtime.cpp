@@ -1,0 +1,148 @@
+// The runtime's conversions, random numbers and clock texts.
+#include <cmath>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include <QTest>
+
+#include "core/draw_number.h"
+#include "runtime/clock_text.h"
+#include "runtime/conversions.h"
+#include "runtime/random_generator.h"
+#include "support/scripted_runtime.h"
+
+class RuntimeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void valReadsTheLeadingNumber_data();
+    void valReadsTheLeadingNumber();
+    void valSurvivesOverflow();
+    void strHasNoLeadingSpace();
+    void uniformValuesStayBelowOne_data();
+    void uniformValuesStayBelowOne();
+    void generatorIsRepeatableAndBelowOne();
+    void drawNumberCoversOneToBoundMinusOne_data();
+    void drawNumberCoversOneToBoundMinusOne();
+    void clockTextsFollowTheLocale();
+};
+
+void RuntimeTest::valReadsTheLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "42" << 42.0;
+    QTest::newRow("trailing letters") << "12abc" << 12.0;
+    QTest::newRow("letters only") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("leading blank") << " 7" << 7.0;
+    QTest::newRow("leading tab") << "\t8" << 8.0;
+    QTest::newRow("decimal point") << "5.5" << 5.5;
+    QTest::newRow("point first") << ".25x" << 0.25;
+    QTest::newRow("negative") << "-3" << -3.0;
+    QTest::newRow("plus sign") << "+9" << 9.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("exponent") << "2e3" << 2000.0;
+    QTest::newRow("letter e without digits") << "2e" << 2.0;
+    QTest::newRow("exponent sign without digits") << "2e+x" << 2.0;
+    QTest::newRow("decimal comma is not a point") << "5,5" << 5.0;
+    QTest::newRow("tiny underflows to zero") << "1e-400" << 0.0;
+    QTest::newRow("cyrillic") << "Вариант" << 0.0;
+}
+
+void RuntimeTest::valReadsTheLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(Val(text), value);
+}
+
+void RuntimeTest::valSurvivesOverflow()
+{
+    QCOMPARE(Val("1e400"), std::numeric_limits<double>::max());
+    QCOMPARE(Val("-1e400"), -std::numeric_limits<double>::max());
+    QCOMPARE(Val(QString(400, u'9')), std::numeric_limits<double>::max());
+}
+
+void RuntimeTest::strHasNoLeadingSpace()
+{
+    QCOMPARE(Str(7), QStringLiteral("7"));
+    QCOMPARE(Str(45), QStringLiteral("45"));
+    QCOMPARE(Str(-12), QStringLiteral("-12"));
+}
+
+void RuntimeTest::uniformValuesStayBelowOne_data()
+{
+    QTest::addColumn<float>("raw");
+    QTest::addColumn<qint16>("bound");
+    const float justBelow = std::nextafter(1.0f, 0.0f);
+    for (qint16 bound : {qint16(46), qint16(37), qint16(51), qint16(70), qint16(71), qint16(5), qint16(11)}) {
+        QTest::addRow("1.0 with bound %d", bound) << 1.0f << bound;
+        QTest::addRow("next to 1 with bound %d", bound) << justBelow << bound;
+        QTest::addRow("above 1 with bound %d", bound) << 1.5f << bound;
+    }
+}
+
+// A source that rounds up to 1 must never let the bound itself come out of a draw.
+void RuntimeTest::uniformValuesStayBelowOne()
+{
+    QFETCH(float, raw);
+    QFETCH(qint16, bound);
+    ScriptedRuntime rt;
+    rt.forcedUniforms = {raw};
+    const float r = rt.Rnd();
+    QVERIFY(r < 1.0f);
+    QVERIFY(r >= 0.0f);
+    QCOMPARE(drawNumber(r, bound), qint16(bound - 1));
+}
+
+void RuntimeTest::generatorIsRepeatableAndBelowOne()
+{
+    RandomGenerator a(99);
+    RandomGenerator b(99);
+    float highest = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float x = a.uniform();
+        QCOMPARE(x, b.uniform());
+        QVERIFY(x >= 0.0f && x < 1.0f);
+        highest = std::max(highest, x);
+    }
+    QVERIFY(highest > 0.999f);
+    RandomGenerator c(100);
+    QVERIFY(c.uniform() != RandomGenerator(99).uniform());
+}
+
+void RuntimeTest::drawNumberCoversOneToBoundMinusOne_data()
+{
+    QTest::addColumn<qint16>("bound");
+    for (qint16 bound : {qint16(5), qint16(11), qint16(13), qint16(26), qint16(27), qint16(37), qint16(46),
+                         qint16(51), qint16(70), qint16(71)})
+        QTest::addRow("bound %d", bound) << bound;
+}
+
+// Over every value the generator can return (k / 2^24), each number 1..T-1 comes out
+// equally often, give or take one, and nothing else comes out.
+void RuntimeTest::drawNumberCoversOneToBoundMinusOne()
+{
+    QFETCH(qint16, bound);
+    std::vector<int> counts(bound + 1, 0);
+    for (int k = 0; k < (1 << 24); ++k) {
+        const qint16 v = drawNumber(float(k) * 0x1.0p-24f, bound);
+        QVERIFY(v >= 1 && v < bound);
+        ++counts[v];
+    }
+    const auto [low, high] = std::minmax_element(counts.begin() + 1, counts.begin() + bound);
+    QVERIFY2(*high - *low <= 1, qPrintable(QStringLiteral("%1 to %2").arg(*low).arg(*high)));
+}
+
+void RuntimeTest::clockTextsFollowTheLocale()
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QCOMPARE(shortDateText(QDate(2024, 12, 21), russian), QStringLiteral("21.12.2024"));
+    QCOMPARE(timeWithSecondsText(QTime(9, 5, 7), russian), QStringLiteral("09:05:07"));
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(timeWithSecondsText(QTime(21, 5, 7), american).left(7), QStringLiteral("9:05:07"));
+}
+
+QTEST_GUILESS_MAIN(RuntimeTest)
+#include "test_runtime.moc"
