@@ -1,0 +1,53 @@
+// Draws every picture of the program and writes each as name.png and, drawn
+// at twice the size for HiDPI screens, name@2x.png into the folder given as
+// the first argument.
+
+#include "pictures.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    // The pictures are only reproducible with the fonts they were made with.
+    for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+        if (!QFontDatabase::hasFamily(family)) {
+            std::fprintf(stderr, "font family \"%s\" is not installed\n", qPrintable(family));
+            return 1;
+        }
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    std::vector<pictures::Picture> all = pictures::tickets();
+    for (auto group : {pictures::balls(), pictures::buttons()})
+        all.insert(all.end(), group.begin(), group.end());
+
+    for (const pictures::Picture &picture : all) {
+        for (int scale : {1, 2}) {
+            const QImage image = picture.draw(scale);
+            const QString file = folder.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@2x"))
+                                                 + QStringLiteral(".png"));
+            if (image.size() != picture.size * scale || !image.save(file, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(file));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The program's pictures: each one is drawn from code at a given scale
+// (1 for ordinary screens, 2 for HiDPI ones).
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace pictures {
+
+struct Picture {
+    QString name;                          // file name without ".png"
+    QSize size;                            // size at scale 1
+    std::function<QImage(int scale)> draw; // returns an image of size * scale
+};
+
+std::vector<Picture> tickets();
+std::vector<Picture> balls();
+std::vector<Picture> buttons();
+
+} // namespace pictures
