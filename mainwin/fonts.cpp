@@ -11,8 +11,8 @@ void installFontSubstitutes()
     static constexpr Substitute kSubstitutes[] = {
         {"Arial", "Liberation Sans"},
         {"Arial Narrow", "Liberation Sans Narrow"},
-        {"Tahoma", "DejaVu Sans"},
-        {"MS Sans Serif", "DejaVu Sans"},
+        {"Tahoma", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
     };
     for (const Substitute& s : kSubstitutes)
         QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.replacement));

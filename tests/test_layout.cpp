@@ -490,7 +490,6 @@ void LayoutTest::fontsResolveToInstalledFonts_data()
     QTest::addColumn<bool>("mustBeBold");
     const QString sans = QStringLiteral("Liberation Sans");
     const QString narrow = QStringLiteral("Liberation Sans Narrow");
-    const QString dejaVu = QStringLiteral("DejaVu Sans");
     QStringList boldSans{"Text19", "Text(18)", "Text(19)"};
     for (int k = 1; k <= 11; ++k)
         boldSans << QStringLiteral("shar%1").arg(k);
@@ -500,10 +499,10 @@ void LayoutTest::fontsResolveToInstalledFonts_data()
         QTest::newRow(name) << QString::fromLatin1(name) << narrow << false;
     for (int k = 0; k <= 17; ++k) {
         const QString name = QStringLiteral("Text(%1)").arg(k);
-        QTest::newRow(qPrintable(name)) << name << dejaVu << false;
+        QTest::newRow(qPrintable(name)) << name << sans << false;
     }
     for (const char* name : {"Knopka559", "Knopka575", "Knopka550", "Knopka6_45", "Knopka5_36", "box"})
-        QTest::newRow(name) << QString::fromLatin1(name) << dejaVu << false;
+        QTest::newRow(name) << QString::fromLatin1(name) << sans << false;
 }
 
 void LayoutTest::fontsResolveToInstalledFonts()

@@ -19,6 +19,7 @@ private slots:
     void eighteenthDrawAndNoEmptiesEverything();
     void deleteAsksFirst();
     void clearBlanksTheBallsOnly();
+    void widestLinesFitTheirBoxes();
 };
 
 namespace {
@@ -234,6 +235,23 @@ void VariantListTest::clearBlanksTheBallsOnly()
     QCOMPARE(f.form.box.text(), QStringLiteral("2"));
     QVERIFY(f.form.Udalit.enabled());
     QVERIFY(f.rt.shown.isEmpty());
+}
+
+// The longest lines the narrow column takes must show whole, and so must the counter's
+// highest value.
+void VariantListTest::widestLinesFitTheirBoxes()
+{
+    FormFixture f;
+    const auto fits = [](const Control& box, const QString& text) {
+        const QWidget* w = box.widget();
+        const int horizontalMargins = 2 * 2 + 2;  // the text box's own margins, and a pixel spare
+        return w->fontMetrics().horizontalAdvance(text) + horizontalMargins <= w->width();
+    };
+    for (int k = 0; k < 18; ++k) {
+        QVERIFY(fits(f.form.Text(k), QStringLiteral("45, 44, 43, 42, 41, 40")));
+        QVERIFY(fits(f.form.Text(k), QStringLiteral("36, 35, 34, 33, 32 + 4")));
+    }
+    QVERIFY(fits(f.form.box, QStringLiteral("99")));
 }
 
 QTEST_MAIN(VariantListTest)
