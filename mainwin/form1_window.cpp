@@ -195,6 +195,9 @@ Form1::Form1(Runtime& runtime) : rt_(runtime)
         action->setObjectName(QString::fromLatin1(row.name));
         action->setCheckable(row.checkable);
         action->setChecked(row.checked);
+        // A check mark shows the lottery laid out; choosing an entry does not toggle it.
+        if (row.checkable)
+            connect(action, &QAction::triggered, action, [action](bool checked) { action->setChecked(!checked); });
         this->*row.member = MenuItem(action);
     }
 

@@ -17,30 +17,23 @@ int Control::top() const { return twips::geometry(w_).y(); }
 int Control::width() const { return twips::geometry(w_).width(); }
 int Control::height() const { return twips::geometry(w_).height(); }
 
-void Control::setLeft(int t)
+namespace {
+
+// Changes one side of a control's place, keeping the others.
+template <typename Change>
+void reshape(QWidget* w, Change change)
 {
-    QRect r = twips::geometry(w_);
-    r.moveLeft(t);
-    twips::place(w_, r);
+    QRect r = twips::geometry(w);
+    change(r);
+    twips::place(w, r);
 }
-void Control::setTop(int t)
-{
-    QRect r = twips::geometry(w_);
-    r.moveTop(t);
-    twips::place(w_, r);
-}
-void Control::setWidth(int t)
-{
-    QRect r = twips::geometry(w_);
-    r.setWidth(t);
-    twips::place(w_, r);
-}
-void Control::setHeight(int t)
-{
-    QRect r = twips::geometry(w_);
-    r.setHeight(t);
-    twips::place(w_, r);
-}
+
+}  // namespace
+
+void Control::setLeft(int t) { reshape(w_, [t](QRect& r) { r.moveLeft(t); }); }
+void Control::setTop(int t) { reshape(w_, [t](QRect& r) { r.moveTop(t); }); }
+void Control::setWidth(int t) { reshape(w_, [t](QRect& r) { r.setWidth(t); }); }
+void Control::setHeight(int t) { reshape(w_, [t](QRect& r) { r.setHeight(t); }); }
 
 QString Control::text() const { return static_cast<QLineEdit*>(w_)->text(); }
 void Control::setText(const QString& text) { static_cast<QLineEdit*>(w_)->setText(text); }
@@ -64,8 +57,9 @@ void Control::setPicture(const QPixmap& picture)
 {
     static_cast<QLabel*>(w_)->setPixmap(picture);
     const QSize size = picture.deviceIndependentSize().toSize();
-    const QRect r = twips::geometry(w_);
-    twips::place(w_, QRect(r.x(), r.y(), twips::fromPixels(size.width()), twips::fromPixels(size.height())));
+    reshape(w_, [size](QRect& r) {
+        r.setSize(QSize(twips::fromPixels(size.width()), twips::fromPixels(size.height())));
+    });
 }
 
 void Control::setFocus()

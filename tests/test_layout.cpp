@@ -36,6 +36,7 @@ private slots:
     void menuBarHoldsFourMenusInOrder();
     void menuEntries_data();
     void menuEntries();
+    void choosingAnEntryLeavesItsCheckMark();
     void fontsResolveToInstalledFonts_data();
     void fontsResolveToInstalledFonts();
 };
@@ -516,6 +517,17 @@ void LayoutTest::fontsResolveToInstalledFonts()
     QCOMPARE(info.family(), family);
     if (mustBeBold)
         QVERIFY(info.bold());
+}
+
+// The check marks show the lottery laid out; choosing an entry does not toggle its mark.
+void LayoutTest::choosingAnEntryLeavesItsCheckMark()
+{
+    ScriptedRuntime rt;
+    Form1 form(rt);
+    form.A5x36.action()->trigger();
+    form.A6x45.action()->trigger();
+    QVERIFY(!form.A5x36.checked());
+    QVERIFY(form.A6x45.checked());
 }
 
 QTEST_MAIN(LayoutTest)

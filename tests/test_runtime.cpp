@@ -4,12 +4,15 @@
 #include <limits>
 #include <vector>
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include "core/draw_number.h"
 #include "runtime/clock_text.h"
 #include "runtime/conversions.h"
 #include "runtime/random_generator.h"
+#include "runtime/timer.h"
 #include "support/scripted_runtime.h"
 
 class RuntimeTest : public QObject {
@@ -25,6 +28,7 @@ private slots:
     void drawNumberCoversOneToBoundMinusOne_data();
     void drawNumberCoversOneToBoundMinusOne();
     void clockTextsFollowTheLocale();
+    void ticksNeverOverlap();
 };
 
 void RuntimeTest::valReadsTheLeadingNumber_data()
@@ -142,6 +146,34 @@ void RuntimeTest::clockTextsFollowTheLocale()
     QCOMPARE(timeWithSecondsText(QTime(9, 5, 7), russian), QStringLiteral("09:05:07"));
     const QLocale american(QLocale::English, QLocale::UnitedStates);
     QCOMPARE(timeWithSecondsText(QTime(21, 5, 7), american).left(7), QStringLiteral("9:05:07"));
+}
+
+// A tick that runs a nested event loop, as a modal box does, is not entered again by the
+// next interval; the timer ticks on once it returns.
+void RuntimeTest::ticksNeverOverlap()
+{
+    QObject owner;
+    int running = 0;
+    int mostAtOnce = 0;
+    int ticks = 0;
+    QTimer* timer = Timer::create(&owner, QStringLiteral("Timer1"), 10, [&] {
+        ++ticks;
+        mostAtOnce = std::max(mostAtOnce, ++running);
+        if (ticks == 1) {
+            QEventLoop loop;
+            QTimer::singleShot(120, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        --running;
+    });
+    Timer handle(timer);
+    QCOMPARE(timer->objectName(), QStringLiteral("Timer1"));
+    QCOMPARE(handle.interval(), 10);
+    handle.setEnabled(true);
+    QTRY_VERIFY(ticks >= 3);
+    handle.setEnabled(false);
+    QCOMPARE(mostAtOnce, 1);
+    QVERIFY(!handle.enabled());
 }
 
 QTEST_GUILESS_MAIN(RuntimeTest)
