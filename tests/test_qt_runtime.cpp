@@ -1,0 +1,84 @@
+// The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "runtime/qt_runtime.h"
+#include "runtime/translations.h"
+
+class QtRuntimeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void messageBoxes_data();
+    void messageBoxes();
+};
+
+void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication::instance()); }
+
+void QtRuntimeTest::messageBoxes_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("press");  // the caption of the button to press
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<int>("answer");
+    const QStringList yesNo{QStringLiteral("Да"), QStringLiteral("Нет")};
+    QTest::newRow("OK only") << msg::OkOnly << "" << "OK" << int(QMessageBox::NoIcon) << QStringList{"OK"}
+                             << "Генератор лотерейных номеров" << msg::Ok;
+    QTest::newRow("question, yes") << msg::YesNoQuestion << "" << "Да" << int(QMessageBox::Question) << yesNo
+                                   << "Генератор лотерейных номеров" << msg::Yes;
+    QTest::newRow("question, no") << msg::YesNoQuestion << "" << "Нет" << int(QMessageBox::Question) << yesNo
+                                  << "Генератор лотерейных номеров" << msg::No;
+    QTest::newRow("warning with a title, yes")
+        << msg::YesNoWarning << "Вопрос" << "Да" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::Yes;
+    QTest::newRow("warning, closed with Escape")
+        << msg::YesNoWarning << "Вопрос" << "" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::No;
+}
+
+void QtRuntimeTest::messageBoxes()
+{
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QFETCH(QString, press);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, shownTitle);
+    QFETCH(int, answer);
+    QtRuntime rt;
+    QStringList seenButtons;
+    QString seenTitle;
+    QString seenText;
+    int seenIcon = -1;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        seenIcon = int(box->icon());
+        for (QAbstractButton* b : box->buttons())
+            seenButtons << b->text().remove(u'&');
+        if (press.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(u'&') == press)
+                b->click();
+    });
+    const int result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
+    seenButtons.sort();
+    buttons.sort();
+    QCOMPARE(seenButtons, buttons);
+    QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(seenIcon, icon);
+    QVERIFY(seenText.startsWith(QStringLiteral("Первая строка")));
+    QCOMPARE(result, answer);
+}
+
+QTEST_MAIN(QtRuntimeTest)
+#include "test_qt_runtime.moc"
