@@ -1,5 +1,5 @@
-// Times the draw: how long one tick of each lottery takes, and a whole 20-tick draw, on the
-// real window (offscreen), so a regression in the tick shows before users feel it.
+// Times the draw on the real window (offscreen): how long one tick of each timer takes, so
+// that a regression in the tick shows long before a user could feel it (a tick has 100 ms).
 #include <chrono>
 #include <cstdio>
 
@@ -7,6 +7,23 @@
 
 #include "core/form1.h"
 #include "runtime/qt_runtime.h"
+
+namespace {
+
+template <typename Tick>
+void timeTicks(const char* what, Form1& form, Tick tick)
+{
+    constexpr int kTicks = 200000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTicks; ++i) {
+        form.state.TickCount = 1;  // keeps the draw from ending
+        tick();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%-28s %6.2f us a tick (%d ticks in %.2f s)\n", what, seconds / kTicks * 1e6, kTicks, seconds);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,13 +33,12 @@ int main(int argc, char* argv[])
     Form1 form(runtime);
     form.Form1_Load();
 
-    constexpr int kTicks = 200000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kTicks; ++i) {
-        form.state.TickCount = 1;
-        form.Timer1_Timer();
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("6 из 45 tick: %.2f us (%d ticks in %.2f s)\n", seconds / kTicks * 1e6, kTicks, seconds);
+    timeTicks("6 из 45 (six balls)", form, [&] { form.Timer1_Timer(); });
+
+    // The same window with the PowerBall ticket showing, as the five-ball draw tells it.
+    form.Image2.setVisible(false);
+    form.Image11.setVisible(false);
+    form.Image5.setVisible(true);
+    timeTicks("PowerBall (five and an extra)", form, [&] { form.Timer2_Timer(); });
     return 0;
 }
