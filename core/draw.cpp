@@ -1,5 +1,6 @@
 // Start-up and the animated draw: twenty ticks of 100 ms, each showing a fresh combination.
 #include <initializer_list>
+#include <span>
 
 #include "core/draw_number.h"
 #include "core/form1.h"
@@ -17,6 +18,13 @@ constexpr std::array<MainValue, 5> kMainValues{&Form1State::Num1Val, &Form1State
                                                &Form1State::Num4Val, &Form1State::Num5Val};
 constexpr std::array<MainText, 5> kMainTexts{&Form1State::Num1Str, &Form1State::Num2Str, &Form1State::Num3Str,
                                              &Form1State::Num4Str, &Form1State::Num5Str};
+
+// The marks that end a draw: six on ticket A for 6 of 45, the first five of them for
+// 5 of 36, five on ticket B for the other lotteries.
+constexpr std::array<void (Form1::*)(), 6> kMarksA{&Form1::MarkA1, &Form1::MarkA2, &Form1::MarkA3,
+                                                   &Form1::MarkA4, &Form1::MarkA5, &Form1::MarkA6};
+constexpr std::array<void (Form1::*)(), 5> kMarksB{&Form1::MarkB1, &Form1::MarkB2, &Form1::MarkB3, &Form1::MarkB4,
+                                                   &Form1::MarkB5};
 
 void setMainNumber(Form1State& s, int k, qint16 value)
 {
@@ -94,6 +102,19 @@ void Form1::drawDistinctRow(std::initializer_list<Control*> row, qint16 top, OnT
     }
 }
 
+// The timer stops before any mark, list entry or question, so no tick of this draw can
+// come while the full-list question is open.
+void Form1::endDraw(Timer& timer, Control& button, std::span<void (Form1::* const)()> marks)
+{
+    timer.setEnabled(false);
+    button.setEnabled(true);
+    setLotteryChoiceEnabled(true);
+    for (void (Form1::*mark)() : marks)
+        (this->*mark)();
+    AddVariant();
+    Fokus();
+}
+
 void Form1::Timer1_Timer()
 {
     const LotteryMode& sixOf45 = modeOf(Lottery::SixOf45);
@@ -111,19 +132,8 @@ void Form1::Timer1_Timer()
     });
     box.setFocus();
 
-    if (++state.TickCount == kLastTick) {
-        Timer1.setEnabled(false);
-        Knopka.setEnabled(true);
-        setLotteryChoiceEnabled(true);
-        MarkA1();
-        MarkA2();
-        MarkA3();
-        MarkA4();
-        MarkA5();
-        MarkA6();
-        AddVariant();
-        Fokus();
-    }
+    if (++state.TickCount == kLastTick)
+        endDraw(Timer1, Knopka, kMarksA);
     Udalit.setEnabled(true);
 }
 
@@ -158,24 +168,8 @@ void Form1::Timer2_Timer()
     });
 
     if (++state.TickCount == kLastTick) {
-        Timer2.setEnabled(false);
-        Knopka2.setEnabled(true);
-        setLotteryChoiceEnabled(true);
-        if (state.MainTop == modeOf(Lottery::FiveOf36).mainTop) {
-            MarkA1();
-            MarkA2();
-            MarkA3();
-            MarkA4();
-            MarkA5();
-        } else {
-            MarkB1();
-            MarkB2();
-            MarkB3();
-            MarkB4();
-            MarkB5();
-        }
-        AddVariant();
-        Fokus();
+        const bool fiveOf36 = state.MainTop == modeOf(Lottery::FiveOf36).mainTop;
+        endDraw(Timer2, Knopka2, fiveOf36 ? std::span(kMarksA).first(5) : std::span(kMarksB));
     }
     Udalit.setEnabled(true);
 }

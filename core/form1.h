@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include <QMainWindow>
 
@@ -85,6 +86,8 @@ private:
     // Draws distinct numbers into a row of boxes, left to right; see core/draw.cpp.
     template <typename OnTaken>
     void drawDistinctRow(std::initializer_list<Control*> row, qint16 top, OnTaken onTaken);
+    // Ends a draw: its timer off, its button on, the marks, the list entry, the focus.
+    void endDraw(Timer& timer, Control& button, std::span<void (Form1::* const)()> marks);
     // While a draw runs, no other lottery can be chosen.
     void setLotteryChoiceEnabled(bool on);
 

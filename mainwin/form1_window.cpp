@@ -74,8 +74,10 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
         auto* button = new CommandButton(row.text.toString(), parent);
         if (row.kind == Kind::PictureButton) {
             const QPixmap picture = loadPicture(row.picture);
-            if (row.picture == Picture::Start)
-                button->setPictures(picture, loadStartDownPicture(), loadStartDownPicture());
+            if (row.picture == Picture::Start) {
+                const QPixmap down = loadPicture(Picture::StartDown);
+                button->setPictures(picture, down, down);
+            }
             else if (row.picture == Picture::Clear)
                 button->setPictures(picture, picture, picture);
             else

@@ -13,9 +13,10 @@ namespace layout {
 
 enum class Kind { TextBox, Button, PictureButton, Label, Picture };
 
-// The pictures a control can show; see mainwin/pictures.h.
+// The pictures a control can show; see mainwin/pictures.h. StartDown is the start
+// button's picture while it is disabled or pressed.
 enum class Picture { None, Ticket6x45, Ticket5x36, TicketEuro, TicketMega, TicketPower, BallRus, BallEur, BallAmer,
-                     Start, Clear, Delete };
+                     Start, StartDown, Clear, Delete };
 
 // Colours are 0x00BBGGRR; values with the high bit set name a system colour instead.
 inline constexpr quint32 kScrollBars = 0x80000000;

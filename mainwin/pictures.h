@@ -7,6 +7,3 @@
 // A picture of the main window from the embedded resources: the twice-size drawing on
 // screens of high pixel density, so that nothing is blurred there.
 QPixmap loadPicture(layout::Picture picture);
-
-// The start button's picture while it is disabled or pressed.
-QPixmap loadStartDownPicture();
