@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "core/form1.h"
-#include "mainwin/startup.h"
+#include "mainwin/fonts.h"
+#include "mainwin/form1.h"
 #include "runtime/qt_runtime.h"
 #include "runtime/translations.h"
 
@@ -11,11 +11,12 @@ int main(int argc, char* argv[])
     // The main window has no close box; the program ends through its exit menu entry.
     app.setQuitOnLastWindowClosed(false);
     installRussianTranslation(app);
+    installFontSubstitutes();
 
     QtRuntime runtime;
     Form1 form(runtime);
     runtime.setDialogParent(&form);
-    form.Form1_Load();
-    showAtStartUp(form);
+    form.draw().Form1_Load();
+    form.showAtStartUp();
     return app.exec();
 }

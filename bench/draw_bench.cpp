@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "core/form1.h"
+#include "mainwin/form1.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -16,7 +16,7 @@ void timeTicks(const char* what, Form1& form, Tick tick)
     constexpr int kTicks = 200000;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTicks; ++i) {
-        form.state.TickCount = 1;  // keeps the draw from ending
+        form.module().state.TickCount = 1;  // keeps the draw from ending
         tick();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -31,14 +31,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QtRuntime runtime;
     Form1 form(runtime);
-    form.Form1_Load();
+    form.draw().Form1_Load();
 
-    timeTicks("6 из 45 (six balls)", form, [&] { form.Timer1_Timer(); });
+    timeTicks("6 из 45 (six balls)", form, [&] { form.draw().Timer1_Timer(); });
 
     // The same window with the PowerBall ticket showing, as the five-ball draw tells it.
-    form.Image2.setVisible(false);
-    form.Image11.setVisible(false);
-    form.Image5.setVisible(true);
-    timeTicks("PowerBall (five and an extra)", form, [&] { form.Timer2_Timer(); });
+    Form1Module& m = form.module();
+    m.Image2.setVisible(false);
+    m.Image11.setVisible(false);
+    m.Image5.setVisible(true);
+    timeTicks("PowerBall (five and an extra)", form, [&] { form.draw().Timer2_Timer(); });
     return 0;
 }

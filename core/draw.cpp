@@ -1,10 +1,11 @@
 // Start-up and the animated draw: twenty ticks of 100 ms, each showing a fresh combination.
-#include <initializer_list>
-#include <span>
+#include "core/draw.h"
 
 #include "core/draw_number.h"
-#include "core/form1.h"
+#include "core/form1_module.h"
 #include "core/lottery_modes.h"
+#include "core/outcalls.h"
+#include "core/variant_list.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime.h"
 
@@ -21,10 +22,12 @@ constexpr std::array<MainText, 5> kMainTexts{&Form1State::Num1Str, &Form1State::
 
 // The marks that end a draw: six on ticket A for 6 of 45, the first five of them for
 // 5 of 36, five on ticket B for the other lotteries.
-constexpr std::array<void (Form1::*)(), 6> kMarksA{&Form1::MarkA1, &Form1::MarkA2, &Form1::MarkA3,
-                                                   &Form1::MarkA4, &Form1::MarkA5, &Form1::MarkA6};
-constexpr std::array<void (Form1::*)(), 5> kMarksB{&Form1::MarkB1, &Form1::MarkB2, &Form1::MarkB3, &Form1::MarkB4,
-                                                   &Form1::MarkB5};
+constexpr std::array<void (TicketMarking::*)(), 6> kMarksA{&TicketMarking::MarkA1, &TicketMarking::MarkA2,
+                                                           &TicketMarking::MarkA3, &TicketMarking::MarkA4,
+                                                           &TicketMarking::MarkA5, &TicketMarking::MarkA6};
+constexpr std::array<void (TicketMarking::*)(), 5> kMarksB{&TicketMarking::MarkB1, &TicketMarking::MarkB2,
+                                                           &TicketMarking::MarkB3, &TicketMarking::MarkB4,
+                                                           &TicketMarking::MarkB5};
 
 void setMainNumber(Form1State& s, int k, qint16 value)
 {
@@ -34,47 +37,55 @@ void setMainNumber(Form1State& s, int k, qint16 value)
 
 }  // namespace
 
-void Form1::Form1_Load()
+Draw::Draw(Form1Module& module, Runtime& runtime, TicketMarking& marks, VariantList& list, FocusReturn& focus)
+    : m_(module), rt_(runtime), marks_(marks), list_(list), focus_(focus)
 {
-    Timer1.setEnabled(false);
-    box.setText(QStringLiteral("0"));
+}
+
+bool Draw::running() const { return m_.Timer1.enabled() || m_.Timer2.enabled(); }
+
+void Draw::Form1_Load()
+{
+    m_.Timer1.setEnabled(false);
+    m_.box.setText(QStringLiteral("0"));
     rt_.Randomize();
 }
 
-void Form1::countDraw()
+void Draw::countDraw()
 {
-    const double next = Val(box.text()) + 1;
-    box.setText(next > 99 ? Str(1) : QString::number(next, 'g', 15));
+    const double next = Val(m_.box.text()) + 1;
+    m_.box.setText(next > 99 ? Str(1) : QString::number(next, 'g', 15));
 }
 
-void Form1::setLotteryChoiceEnabled(bool on)
+void Draw::setLotteryChoiceEnabled(bool on)
 {
-    for (MenuItem* entry : {&A5x36, &A6x45, &A5x50, &A5x59, &A5x75})
+    for (MenuItem* entry : {&m_.A5x36, &m_.A6x45, &m_.A5x50, &m_.A5x59, &m_.A5x75})
         entry->setEnabled(on);
-    for (Control* control : {&Knopka5_36, &Knopka6_45, &Knopka550, &Knopka559, &Knopka575, &Label6})
-        control->setEnabled(on);
+    for (Button* button : {&m_.Knopka5_36, &m_.Knopka6_45, &m_.Knopka550, &m_.Knopka559, &m_.Knopka575})
+        button->setEnabled(on);
+    m_.Label6.setEnabled(on);
 }
 
-void Form1::Knopka_Click()
+void Draw::Knopka_Click()
 {
-    Cls();
-    Knopka.setEnabled(false);
+    m_.drawing.Cls();
+    m_.Knopka.setEnabled(false);
     countDraw();
-    Timer1.setEnabled(true);
-    state.TickCount = 1;
-    Udalit.setEnabled(true);
+    m_.Timer1.setEnabled(true);
+    m_.state.TickCount = 1;
+    m_.Udalit.setEnabled(true);
     setLotteryChoiceEnabled(false);
 }
 
-void Form1::Knopka2_Click()
+void Draw::Knopka2_Click()
 {
-    Cls();
+    m_.drawing.Cls();
     for (int k = 7; k <= 11; ++k)
-        shar(k).setVisible(true);
-    Knopka2.setEnabled(false);
+        m_.shar(k).setVisible(true);
+    m_.Knopka2.setEnabled(false);
     countDraw();
-    Timer2.setEnabled(true);
-    state.TickCount = 1;
+    m_.Timer2.setEnabled(true);
+    m_.state.TickCount = 1;
     setLotteryChoiceEnabled(false);
 }
 
@@ -82,94 +93,94 @@ void Form1::Knopka2_Click()
 // numbers shown in the boxes before it; the texts are compared, as they are what the user
 // sees. onTaken(k, value) runs as soon as box k has taken its number.
 template <typename OnTaken>
-void Form1::drawDistinctRow(std::initializer_list<Control*> row, qint16 top, OnTaken onTaken)
+void Draw::drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTaken onTaken)
 {
     // A bound that leaves fewer values than boxes could never fill the row.
     if (top - 1 < qint16(row.size()))
         return;
     int k = 0;
-    for (Control* target : row) {
+    for (TextBox* target : row) {
         bool repeated = false;
         do {
-            state.Drawn = drawNumber(rt_.Rnd(), top);
+            m_.state.Drawn = drawNumber(rt_.Rnd(), top);
             repeated = false;
             for (auto earlier = row.begin(); earlier != row.begin() + k; ++earlier)
-                repeated = repeated || Val((*earlier)->text()) == state.Drawn;
+                repeated = repeated || Val((*earlier)->text()) == m_.state.Drawn;
         } while (repeated);
-        target->setText(Str(state.Drawn));
-        onTaken(k, state.Drawn);
+        target->setText(Str(m_.state.Drawn));
+        onTaken(k, m_.state.Drawn);
         ++k;
     }
 }
 
 // The timer stops before any mark, list entry or question, so no tick of this draw can
 // come while the full-list question is open.
-void Form1::endDraw(Timer& timer, Control& button, std::span<void (Form1::* const)()> marks)
+void Draw::endDraw(Timer& timer, Button& button, std::span<const Mark> marks)
 {
     timer.setEnabled(false);
     button.setEnabled(true);
     setLotteryChoiceEnabled(true);
-    for (void (Form1::*mark)() : marks)
-        (this->*mark)();
-    AddVariant();
-    Fokus();
+    for (Mark mark : marks)
+        (marks_.*mark)();
+    list_.AddVariant();
+    focus_.Fokus();
 }
 
-void Form1::Timer1_Timer()
+void Draw::Timer1_Timer()
 {
     const LotteryMode& sixOf45 = modeOf(Lottery::SixOf45);
-    if (Image(sixOf45.ticketPicture).visible())
-        state.MainTop = sixOf45.mainTop;
+    if (m_.Image(sixOf45.ticketPicture).visible())
+        m_.state.MainTop = sixOf45.mainTop;
 
-    drawDistinctRow({&shar1, &shar2, &shar3, &shar4, &shar5, &shar6}, state.MainTop, [this](int k, qint16 value) {
+    drawDistinctRow({&m_.shar1, &m_.shar2, &m_.shar3, &m_.shar4, &m_.shar5, &m_.shar6}, m_.state.MainTop, [this](int k, qint16 value) {
         if (k < 5) {
-            setMainNumber(state, k, value);
+            setMainNumber(m_.state, k, value);
             return;
         }
-        state.Num6Val = value;
-        state.Num6Str = Str(value);
-        state.Extra2Str.clear();
+        m_.state.Num6Val = value;
+        m_.state.Num6Str = Str(value);
+        m_.state.Extra2Str.clear();
     });
-    box.setFocus();
+    m_.box.setFocus();
 
-    if (++state.TickCount == kLastTick)
-        endDraw(Timer1, Knopka, kMarksA);
-    Udalit.setEnabled(true);
+    if (++m_.state.TickCount == kLastTick)
+        endDraw(m_.Timer1, m_.Knopka, kMarksA);
+    m_.Udalit.setEnabled(true);
 }
 
-void Form1::Timer2_Timer()
+void Draw::Timer2_Timer()
 {
     for (Lottery lottery : kFiveBallBoundsOrder) {
         const LotteryMode& mode = modeOf(lottery);
-        if (Image(mode.ticketPicture).visible() && (!mode.toldByTitle || Text19.text() == mode.title)) {
-            state.MainTop = mode.mainTop;
-            state.ExtraTop = mode.extraTop;
+        if (m_.Image(mode.ticketPicture).visible() && (!mode.toldByTitle || m_.Text19.text() == mode.title)) {
+            m_.state.MainTop = mode.mainTop;
+            m_.state.ExtraTop = mode.extraTop;
             break;
         }
     }
 
-    drawDistinctRow({&shar7, &shar8, &shar9, &shar10, &shar11}, state.MainTop,
-                    [this](int k, qint16 value) { setMainNumber(state, k, value); });
-    state.Num6Str.clear();
-    state.Extra2Str.clear();
+    drawDistinctRow({&m_.shar7, &m_.shar8, &m_.shar9, &m_.shar10, &m_.shar11}, m_.state.MainTop,
+                    [this](int k, qint16 value) { setMainNumber(m_.state, k, value); });
+    m_.state.Num6Str.clear();
+    m_.state.Extra2Str.clear();
 
     // The first extra goes into the hidden-or-shown Text(19); the second, into Text(18),
     // always differs from it. Neither is compared with the main numbers.
-    drawDistinctRow({&Text(19), &Text(18)}, state.ExtraTop, [this](int k, qint16 value) {
+    drawDistinctRow({&m_.Text(19), &m_.Text(18)}, m_.state.ExtraTop, [this](int k, qint16 value) {
         if (k == 1) {
-            state.Extra2Str = Str(value);
+            m_.state.Extra2Str = Str(value);
             return;
         }
-        state.Num6Val = value;
-        state.Num6Str = Str(value);
+        m_.state.Num6Val = value;
+        m_.state.Num6Str = Str(value);
         // The one-extra lotteries show only the second extra; the first is not part of the line.
-        if (Image5.visible() || Image4.visible() || Image1.visible())
-            state.Num6Str.clear();
+        if (m_.Image5.visible() || m_.Image4.visible() || m_.Image1.visible())
+            m_.state.Num6Str.clear();
     });
 
-    if (++state.TickCount == kLastTick) {
-        const bool fiveOf36 = state.MainTop == modeOf(Lottery::FiveOf36).mainTop;
-        endDraw(Timer2, Knopka2, fiveOf36 ? std::span(kMarksA).first(5) : std::span(kMarksB));
+    if (++m_.state.TickCount == kLastTick) {
+        const bool fiveOf36 = m_.state.MainTop == modeOf(Lottery::FiveOf36).mainTop;
+        endDraw(m_.Timer2, m_.Knopka2, fiveOf36 ? std::span(kMarksA).first(5) : std::span(kMarksB));
     }
-    Udalit.setEnabled(true);
+    m_.Udalit.setEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QStringView>
+#include <QtGlobal>
 
 // The six lotteries. No variable holds the one shown: the window tells it by its visible
 // ticket picture, whether the sixth ball picture Image11 shows, and the title in Text19.

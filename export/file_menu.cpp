@@ -1,21 +1,22 @@
-// The main window's "Файл" menu and the export of the variants.
-#include "core/form1.h"
+#include "export/file_menu.h"
+
+#include "core/form1_module.h"
 #include "runtime/runtime.h"
 
 // The export into the notepad comes with the notepad window; until then a Yes to a save
 // question keeps the variants where they are.
-void Form1::Pas() {}
+void FileMenu::Pas() {}
 
-void Form1::Exit_Click()
+void FileMenu::Exit_Click()
 {
-    if (Text(0).text().isEmpty()) {
+    if (m_.Text(0).text().isEmpty()) {
         rt_.End();
         return;
     }
-    state.MainTop =
+    m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
-    if (state.MainTop == msg::Yes)
+    if (m_.state.MainTop == msg::Yes)
         rt_.End();
-    else if (state.MainTop == msg::No)
+    else if (m_.state.MainTop == msg::No)
         Pas();
 }

@@ -1,21 +1,20 @@
 #pragma once
 
 #include <span>
+#include <variant>
 
 #include <QStringView>
 #include <Qt>
 
-#include "core/form1.h"
+#include "core/form1_module.h"
 
 // The designed layout of the main window, one row a control, in stacking order from front
 // to back (text boxes and buttons always stand in front of labels and pictures).
 namespace layout {
 
-enum class Kind { TextBox, Button, PictureButton, Label, Picture };
-
 // The pictures a control can show; see mainwin/pictures.h. StartDown is the start
 // button's picture while it is disabled or pressed.
-enum class Picture { None, Ticket6x45, Ticket5x36, TicketEuro, TicketMega, TicketPower, BallRus, BallEur, BallAmer,
+enum class Artwork { None, Ticket6x45, Ticket5x36, TicketEuro, TicketMega, TicketPower, BallRus, BallEur, BallAmer,
                      Start, StartDown, Clear, Delete };
 
 // Colours are 0x00BBGGRR; values with the high bit set name a system colour instead.
@@ -35,18 +34,26 @@ struct Look {
     bool bold;
 };
 
+// A member of the control array Text, by its index.
+struct Tx {
+    int index;
+};
+
+// The handle a row binds; its type is the kind of control the row builds, so a row cannot
+// build one kind of control for a handle of another.
+using Binding = std::variant<TextBox Form1Module::*, Tx, Button Form1Module::*, Label Form1Module::*,
+                             Picture Form1Module::*>;
+
 struct ControlRow {
-    const char* name;             // the control's objectName
-    Control Form1::*member;       // the handle; null for members of the array Text
-    int textIndex;                // index in the array Text, or -1
-    Kind kind;
+    const char* name;              // the control's objectName
+    Binding binding;
     int left, top, width, height;  // twips
     bool visible, enabled;
-    QStringView text;             // text or caption
+    QStringView text;              // text or caption
     Look look;
     QStringView toolTip;
-    int tab;                      // tab index, -1 for controls that take no focus
-    Picture picture;
+    int tab;                       // tab index, -1 for controls that take no focus
+    Artwork picture;               // a button's or picture's picture
     QStringView accessibleName;
 };
 
@@ -55,7 +62,7 @@ std::span<const ControlRow> controls();
 // The menu bar: top menus with their entries, in order.
 struct MenuRow {
     const char* name;
-    MenuItem Form1::*member;
+    MenuItem Form1Module::*member;
     QStringView caption;
     bool topLevel;  // a menu of the bar; the entries after it, up to the next, are its list
     bool checkable;

@@ -37,6 +37,9 @@ void CommandButton::paintEvent(QPaintEvent* event)
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect().adjusted(2, 2, -2, -2);
+        // Styles draw the frame only after keyboard navigation; Enter starts a draw here
+        // whichever way the focus came, so the frame always shows.
+        option.state |= QStyle::State_KeyboardFocusChange;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }

@@ -1,7 +1,5 @@
 #include "runtime/timer.h"
 
-#include <memory>
-
 #include <QTimer>
 
 QTimer* Timer::create(QObject* parent, const QString& name, int intervalMs, std::function<void()> onTick)
@@ -10,14 +8,7 @@ QTimer* Timer::create(QObject* parent, const QString& name, int intervalMs, std:
     timer->setObjectName(name);
     timer->setInterval(intervalMs);
     timer->setTimerType(Qt::PreciseTimer);
-    auto busy = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, timer, [busy, onTick = std::move(onTick)] {
-        if (*busy)
-            return;
-        *busy = true;
-        onTick();
-        *busy = false;
-    });
+    QObject::connect(timer, &QTimer::timeout, timer, std::move(onTick));
     return timer;
 }
 

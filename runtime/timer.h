@@ -7,9 +7,9 @@
 class QObject;
 class QTimer;
 
-// A window timer: while enabled it ticks about every interval, on the UI thread. A tick
-// that opens a modal box runs a nested event loop; the next tick waits until it returns,
-// so two ticks never overlap.
+// A window timer: while enabled it ticks about every interval, on the UI thread. Two ticks
+// never overlap: Qt does not deliver a timer's timeout again while its handler still runs,
+// even when the handler opens a modal box with an event loop of its own.
 class Timer {
 public:
     Timer() = default;

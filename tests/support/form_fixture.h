@@ -1,25 +1,25 @@
 #pragma once
 
-#include "core/form1.h"
-#include "core/lottery_modes.h"
+#include "mainwin/form1.h"
+#include "runtime/clickable_label.h"
+#include "runtime/command_button.h"
+#include "runtime/text_box_widget.h"
+#include "support/draw_driver.h"
 #include "support/scripted_runtime.h"
 
-// A main window on a scripted runtime, loaded as at start-up.
+// The real main window on a scripted runtime, loaded as at start-up.
 struct FormFixture {
     ScriptedRuntime rt;
-    Form1 form{rt};
+    Form1 window{rt};
+    Form1Module& m = window.module();
+    Draw& draw = window.draw();
+    VariantList& list = window.variantList();
+    FocusAndAbout& focus = window.focus();
+    DrawDriver driver{m, draw};
 
-    FormFixture();
+    FormFixture() { draw.Form1_Load(); }
 
-    // Sets the signs by which the window tells its lottery (ticket picture, sixth ball,
-    // title) and shows the lottery's start button.
-    void showLottery(Lottery lottery);
-
-    // Presses the visible start button and runs the draw's ticks until its timer stops;
-    // returns the number of ticks run.
-    int runDraw();
-
-    // The numbers in a row of ball or extra boxes.
-    QList<int> numbers(std::initializer_list<Control*> boxes) const;
-    QList<int> mainNumbers();
+    void showLottery(Lottery lottery) { showLotterySigns(m, lottery); }
+    int runDraw() { return driver.runDraw(); }
+    QList<int> mainNumbers() { return driver.mainNumbers(); }
 };

@@ -8,12 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/draw_number.h"
 #include "runtime/clock_text.h"
 #include "runtime/conversions.h"
 #include "runtime/random_generator.h"
 #include "runtime/timer.h"
-#include "support/scripted_runtime.h"
 
 class RuntimeTest : public QObject {
     Q_OBJECT
@@ -22,13 +20,9 @@ private slots:
     void valReadsTheLeadingNumber();
     void valSurvivesOverflow();
     void strHasNoLeadingSpace();
-    void uniformValuesStayBelowOne_data();
-    void uniformValuesStayBelowOne();
     void generatorIsRepeatableAndBelowOne();
-    void drawNumberCoversOneToBoundMinusOne_data();
-    void drawNumberCoversOneToBoundMinusOne();
     void clockTextsFollowTheLocale();
-    void ticksNeverOverlap();
+    void qtNeverStartsATickWhileTheLastOneRuns();
 };
 
 void RuntimeTest::valReadsTheLeadingNumber_data()
@@ -75,31 +69,6 @@ void RuntimeTest::strHasNoLeadingSpace()
     QCOMPARE(Str(-12), QStringLiteral("-12"));
 }
 
-void RuntimeTest::uniformValuesStayBelowOne_data()
-{
-    QTest::addColumn<float>("raw");
-    QTest::addColumn<qint16>("bound");
-    const float justBelow = std::nextafter(1.0f, 0.0f);
-    for (qint16 bound : {qint16(46), qint16(37), qint16(51), qint16(70), qint16(71), qint16(5), qint16(11)}) {
-        QTest::addRow("1.0 with bound %d", bound) << 1.0f << bound;
-        QTest::addRow("next to 1 with bound %d", bound) << justBelow << bound;
-        QTest::addRow("above 1 with bound %d", bound) << 1.5f << bound;
-    }
-}
-
-// A source that rounds up to 1 must never let the bound itself come out of a draw.
-void RuntimeTest::uniformValuesStayBelowOne()
-{
-    QFETCH(float, raw);
-    QFETCH(qint16, bound);
-    ScriptedRuntime rt;
-    rt.forcedUniforms = {raw};
-    const float r = rt.Rnd();
-    QVERIFY(r < 1.0f);
-    QVERIFY(r >= 0.0f);
-    QCOMPARE(drawNumber(r, bound), qint16(bound - 1));
-}
-
 void RuntimeTest::generatorIsRepeatableAndBelowOne()
 {
     RandomGenerator a(99);
@@ -116,29 +85,6 @@ void RuntimeTest::generatorIsRepeatableAndBelowOne()
     QVERIFY(c.uniform() != RandomGenerator(99).uniform());
 }
 
-void RuntimeTest::drawNumberCoversOneToBoundMinusOne_data()
-{
-    QTest::addColumn<qint16>("bound");
-    for (qint16 bound : {qint16(5), qint16(11), qint16(13), qint16(26), qint16(27), qint16(37), qint16(46),
-                         qint16(51), qint16(70), qint16(71)})
-        QTest::addRow("bound %d", bound) << bound;
-}
-
-// Over every value the generator can return (k / 2^24), each number 1..T-1 comes out
-// equally often, give or take one, and nothing else comes out.
-void RuntimeTest::drawNumberCoversOneToBoundMinusOne()
-{
-    QFETCH(qint16, bound);
-    std::vector<int> counts(bound + 1, 0);
-    for (int k = 0; k < (1 << 24); ++k) {
-        const qint16 v = drawNumber(float(k) * 0x1.0p-24f, bound);
-        QVERIFY(v >= 1 && v < bound);
-        ++counts[v];
-    }
-    const auto [low, high] = std::minmax_element(counts.begin() + 1, counts.begin() + bound);
-    QVERIFY2(*high - *low <= 1, qPrintable(QStringLiteral("%1 to %2").arg(*low).arg(*high)));
-}
-
 void RuntimeTest::clockTextsFollowTheLocale()
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -148,9 +94,10 @@ void RuntimeTest::clockTextsFollowTheLocale()
     QCOMPARE(timeWithSecondsText(QTime(21, 5, 7), american).left(7), QStringLiteral("9:05:07"));
 }
 
-// A tick that runs a nested event loop, as a modal box does, is not entered again by the
-// next interval; the timer ticks on once it returns.
-void RuntimeTest::ticksNeverOverlap()
+// Records the Qt behaviour the draw relies on: a tick that runs a nested event loop, as a
+// modal box does, is not entered again by the next interval; the timer ticks on once it
+// returns.
+void RuntimeTest::qtNeverStartsATickWhileTheLastOneRuns()
 {
     QObject owner;
     int running = 0;

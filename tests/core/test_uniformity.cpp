@@ -5,9 +5,8 @@
 
 #include <QTest>
 
-#include "support/form_fixture.h"
-
-Q_DECLARE_METATYPE(Lottery)
+#include "support/bare_form.h"
+#include "support/lotteries.h"
 
 class UniformityTest : public QObject {
     Q_OBJECT
@@ -39,18 +38,7 @@ double chiSquare(const std::vector<int>& counts, int highest, int total)
 
 }  // namespace
 
-void UniformityTest::everyPositionIsUniform_data()
-{
-    QTest::addColumn<Lottery>("lottery");
-    QTest::addColumn<int>("mainHighest");
-    QTest::addColumn<int>("extraHighest");
-    QTest::newRow("6 из 45") << Lottery::SixOf45 << 45 << 0;
-    QTest::newRow("5 из 36") << Lottery::FiveOf36 << 36 << 4;
-    QTest::newRow("EuroMillions") << Lottery::EuroMillions << 50 << 12;
-    QTest::newRow("EuroJackpot") << Lottery::EuroJackpot << 50 << 10;
-    QTest::newRow("PowerBall") << Lottery::PowerBall << 69 << 26;
-    QTest::newRow("MegaMillions") << Lottery::MegaMillions << 70 << 25;
-}
+void UniformityTest::everyPositionIsUniform_data() { addLotteryRows(); }
 
 void UniformityTest::everyPositionIsUniform()
 {
@@ -58,23 +46,23 @@ void UniformityTest::everyPositionIsUniform()
     QFETCH(int, mainHighest);
     QFETCH(int, extraHighest);
     constexpr int kCombinations = 100000;
-    FormFixture f;
+    CoreFixture f;
     f.rt.generator.seed(7 + int(lottery));
     f.showLottery(lottery);
     const bool six = lottery == Lottery::SixOf45;
-    six ? f.form.Knopka_Click() : f.form.Knopka2_Click();
+    f.driver.pressStart();
 
     // Positions: the main balls, then the extra boxes Text(19) and Text(18).
-    QList<Control*> positions;
+    QList<TextBox*> positions;
     for (int k = six ? 1 : 7; k <= (six ? 6 : 11); ++k)
-        positions.append(&f.form.shar(k));
+        positions.append(&f.m.shar(k));
     if (!six)
-        positions << &f.form.Text(19) << &f.form.Text(18);
+        positions << &f.m.Text(19) << &f.m.Text(18);
     std::vector<std::vector<int>> counts(positions.size(), std::vector<int>(mainHighest + 1, 0));
 
     for (int i = 0; i < kCombinations; ++i) {
-        f.form.state.TickCount = 1;  // keeps the draw running
-        six ? f.form.Timer1_Timer() : f.form.Timer2_Timer();
+        f.m.state.TickCount = 1;  // keeps the draw running
+        f.driver.tick();
         for (qsizetype p = 0; p < positions.size(); ++p)
             ++counts[p][positions[p]->text().toInt()];
     }

@@ -16,11 +16,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "mainwin/fonts.h"
 #include "support/form_fixture.h"
+#include "support/lotteries.h"
 
 class LayoutTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installFontSubstitutes(); }
     void windowFrameAndInnerArea();
     void controlsStandAsDesigned_data();
     void controlsStandAsDesigned();
@@ -39,6 +42,7 @@ private slots:
     void choosingAnEntryLeavesItsCheckMark();
     void fontsResolveToInstalledFonts_data();
     void fontsResolveToInstalledFonts();
+    void widestLinesFitTheirBoxes();
 };
 
 namespace {
@@ -124,59 +128,64 @@ const Row& rowOf(const QString& name)
 QRect twipsRect(const Row& row) { return QRect(row.left, row.top, row.width, row.height); }
 
 // The handle of a control by its name, or null.
-Control* handleOf(Form1& form, const QString& name)
+ControlHandle* handleOf(Form1& form, const QString& name)
 {
-    static const QRegularExpression arrayMember(QStringLiteral(R"(^Text\((\d+)\)$)"));
-    if (const auto m = arrayMember.match(name); m.hasMatch())
-        return &form.Text(m.captured(1).toInt());
-    static const QHash<QString, Control Form1::*> members{
-        {"Text19", &Form1::Text19},         {"box", &Form1::box},
-        {"shar1", &Form1::shar1},           {"shar2", &Form1::shar2},
-        {"shar3", &Form1::shar3},           {"shar4", &Form1::shar4},
-        {"shar5", &Form1::shar5},           {"shar6", &Form1::shar6},
-        {"shar7", &Form1::shar7},           {"shar8", &Form1::shar8},
-        {"shar9", &Form1::shar9},           {"shar10", &Form1::shar10},
-        {"shar11", &Form1::shar11},         {"Knopka", &Form1::Knopka},
-        {"Knopka2", &Form1::Knopka2},       {"Knopka559", &Form1::Knopka559},
-        {"Knopka575", &Form1::Knopka575},   {"Knopka550", &Form1::Knopka550},
-        {"Knopka6_45", &Form1::Knopka6_45}, {"Knopka5_36", &Form1::Knopka5_36},
-        {"Clear", &Form1::Clear},           {"Udalit", &Form1::Udalit},
-        {"Label1", &Form1::Label1},         {"Label2", &Form1::Label2},
-        {"Label3", &Form1::Label3},         {"Label4", &Form1::Label4},
-        {"Label5", &Form1::Label5},         {"Label6", &Form1::Label6},
-        {"Image1", &Form1::Image1},         {"Image2", &Form1::Image2},
-        {"Image3", &Form1::Image3},         {"Image4", &Form1::Image4},
-        {"Image5", &Form1::Image5},         {"Image6", &Form1::Image6},
-        {"Image7", &Form1::Image7},         {"Image8", &Form1::Image8},
-        {"Image9", &Form1::Image9},         {"Image10", &Form1::Image10},
-        {"Image11", &Form1::Image11},       {"Image12", &Form1::Image12},
-        {"Image13", &Form1::Image13},       {"Image14", &Form1::Image14},
-    };
-    const auto it = members.constFind(name);
-    return it == members.constEnd() ? nullptr : &(form.*it.value());
+    Form1Module& m = form.module();
+    static const QRegularExpression numbered(QStringLiteral(R"(^(Text\(|shar|Image)(\d+)\)?$)"));
+    if (const auto match = numbered.match(name); match.hasMatch()) {
+        const int k = match.captured(2).toInt();
+        const QString kind = match.captured(1);
+        if (kind == u"Text(")
+            return &m.Text(k);
+        return kind == u"shar" ? static_cast<ControlHandle*>(&m.shar(k)) : &m.Image(k);
+    }
+    static const QHash<QString, TextBox Form1Module::*> boxes{{"Text19", &Form1Module::Text19},
+                                                                {"box", &Form1Module::box}};
+    static const QHash<QString, Button Form1Module::*> buttons{
+        {"Knopka", &Form1Module::Knopka},         {"Knopka2", &Form1Module::Knopka2},
+        {"Knopka559", &Form1Module::Knopka559},   {"Knopka575", &Form1Module::Knopka575},
+        {"Knopka550", &Form1Module::Knopka550},   {"Knopka6_45", &Form1Module::Knopka6_45},
+        {"Knopka5_36", &Form1Module::Knopka5_36}, {"Clear", &Form1Module::Clear},
+        {"Udalit", &Form1Module::Udalit}};
+    static const QHash<QString, Label Form1Module::*> labels{
+        {"Label1", &Form1Module::Label1}, {"Label2", &Form1Module::Label2}, {"Label3", &Form1Module::Label3},
+        {"Label4", &Form1Module::Label4}, {"Label5", &Form1Module::Label5}, {"Label6", &Form1Module::Label6}};
+    if (boxes.contains(name))
+        return &(m.*boxes.value(name));
+    if (buttons.contains(name))
+        return &(m.*buttons.value(name));
+    if (labels.contains(name))
+        return &(m.*labels.value(name));
+    return nullptr;
 }
 
 MenuItem* menuHandleOf(Form1& form, const QString& name)
 {
-    static const QHash<QString, MenuItem Form1::*> members{
-        {"File", &Form1::File},   {"Open", &Form1::Open},   {"Save", &Form1::Save},       {"Exit", &Form1::Exit},
-        {"Gosloto", &Form1::Gosloto}, {"A5x36", &Form1::A5x36}, {"A6x45", &Form1::A6x45}, {"Loto", &Form1::Loto},
-        {"A5x50", &Form1::A5x50}, {"A5x59", &Form1::A5x59}, {"A5x75", &Form1::A5x75}, {"About", &Form1::About},
+    using M = Form1Module;
+    static const QHash<QString, MenuItem M::*> members{
+        {"File", &M::File},   {"Open", &M::Open},   {"Save", &M::Save},       {"Exit", &M::Exit},
+        {"Gosloto", &M::Gosloto}, {"A5x36", &M::A5x36}, {"A6x45", &M::A6x45}, {"Loto", &M::Loto},
+        {"A5x50", &M::A5x50}, {"A5x59", &M::A5x59}, {"A5x75", &M::A5x75}, {"About", &M::About},
     };
     const auto it = members.constFind(name);
-    return it == members.constEnd() ? nullptr : &(form.*it.value());
+    return it == members.constEnd() ? nullptr : &(form.module().*it.value());
 }
 
 QWidget* widgetOf(Form1& form, const QString& name)
 {
-    Control* handle = handleOf(form, name);
+    ControlHandle* handle = handleOf(form, name);
     return handle ? handle->widget() : nullptr;
 }
 
+// What a control shows: a text box's text, a label's or a button's caption.
 QString shownText(Form1& form, const QString& name)
 {
-    Control* handle = handleOf(form, name);
-    return rowOf(name).kind == Kind::TextBox ? handle->text() : handle->caption();
+    QWidget* w = widgetOf(form, name);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return qobject_cast<QAbstractButton*>(w)->text();
 }
 
 int stackIndex(QWidget* w) { return w->parentWidget()->children().indexOf(w); }
@@ -211,8 +220,8 @@ void LayoutTest::windowFrameAndInnerArea()
         QVERIFY(!timer->isActive());
         QCOMPARE(timer->interval(), 100);
     }
-    QCOMPARE(form.findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1.timer());
-    QCOMPARE(form.findChild<QTimer*>(QStringLiteral("Timer2")), form.Timer2.timer());
+    QCOMPARE(form.findChild<QTimer*>(QStringLiteral("Timer1")), form.module().Timer1.timer());
+    QCOMPARE(form.findChild<QTimer*>(QStringLiteral("Timer2")), form.module().Timer2.timer());
 }
 
 void LayoutTest::controlsStandAsDesigned_data()
@@ -231,7 +240,7 @@ void LayoutTest::controlsStandAsDesigned()
 
     const QList<QWidget*> named = form.findChildren<QWidget*>(name);
     QCOMPARE(named.size(), 1);
-    Control* handle = handleOf(form, name);
+    ControlHandle* handle = handleOf(form, name);
     QVERIFY(handle);
     QCOMPARE(handle->widget(), named.front());
     QWidget* w = handle->widget();
@@ -245,7 +254,7 @@ void LayoutTest::controlsStandAsDesigned()
     QCOMPARE(w->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
 
     QCOMPARE(handle->visible(), row.visible);
-    QCOMPARE(handle->enabled(), row.enabled);
+    QCOMPARE(!w->testAttribute(Qt::WA_Disabled), row.enabled);
 
     switch (row.kind) {
     case Kind::TextBox: {
@@ -271,12 +280,12 @@ void LayoutTest::webAddressLabels()
 {
     ScriptedRuntime rt;
     Form1 form(rt);
-    const QString address = form.Label5.caption();
+    const QString address = form.module().Label5.caption();
     QVERIFY(!address.isEmpty());
     QVERIFY2(!address.contains(QRegularExpression(QStringLiteral("\\s"))), qPrintable(address));
     const QUrl url = QUrl::fromUserInput(address);
     QVERIFY2(url.isValid() && url.host().contains(QLatin1Char('.')), qPrintable(address));
-    QCOMPARE(form.Label2.caption(), QLatin1Char(' ') + address);
+    QCOMPARE(form.module().Label2.caption(), QLatin1Char(' ') + address);
 }
 
 void LayoutTest::startUpState()
@@ -285,20 +294,20 @@ void LayoutTest::startUpState()
     for (const char* name : {"Image2", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11", "shar1", "shar2",
                              "shar3", "shar4", "shar5", "shar6", "Knopka", "Knopka5_36", "Knopka550", "Knopka559",
                              "Knopka575"})
-        QVERIFY2(handleOf(f.form, QString::fromLatin1(name))->visible(), name);
+        QVERIFY2(handleOf(f.window, QString::fromLatin1(name))->visible(), name);
     for (const char* name : {"Image1", "Image3", "Image4", "Image5", "Knopka2", "Knopka6_45", "shar7", "shar8",
                              "shar9", "shar10", "shar11", "Text(18)", "Text(19)", "Label4", "Label6"})
-        QVERIFY2(!handleOf(f.form, QString::fromLatin1(name))->visible(), name);
+        QVERIFY2(!handleOf(f.window, QString::fromLatin1(name))->visible(), name);
 
-    QCOMPARE(f.form.Text(17).text(), QStringLiteral("18 вариантов"));
-    QCOMPARE(f.form.box.text(), QStringLiteral("0"));
-    QVERIFY(!f.form.Udalit.enabled());
-    QVERIFY(f.form.Knopka.enabled());
-    QVERIFY(!f.form.Timer1.enabled());
-    QVERIFY(!f.form.Timer2.enabled());
+    QCOMPARE(f.m.Text(17).text(), QStringLiteral("18 вариантов"));
+    QCOMPARE(f.m.box.text(), QStringLiteral("0"));
+    QVERIFY(!f.m.Udalit.enabled());
+    QVERIFY(f.m.Knopka.enabled());
+    QVERIFY(!f.m.Timer1.enabled());
+    QVERIFY(!f.m.Timer2.enabled());
 
     QStringList checked;
-    for (QAction* action : f.form.findChildren<QAction*>())
+    for (QAction* action : f.window.findChildren<QAction*>())
         if (action->isChecked())
             checked << action->objectName();
     QCOMPARE(checked, QStringList{QStringLiteral("A6x45")});
@@ -412,7 +421,7 @@ void LayoutTest::tabOrderFollowsTabIndex()
         ours.insert(widgetOf(form, row->name), row->name);
     }
 
-    QWidget* start = form.Text(17).widget();
+    QWidget* start = form.module().Text(17).widget();
     QStringList visited;
     QWidget* w = start;
     for (int step = 0; step < 1000; ++step) {
@@ -524,10 +533,27 @@ void LayoutTest::choosingAnEntryLeavesItsCheckMark()
 {
     ScriptedRuntime rt;
     Form1 form(rt);
-    form.A5x36.action()->trigger();
-    form.A6x45.action()->trigger();
-    QVERIFY(!form.A5x36.checked());
-    QVERIFY(form.A6x45.checked());
+    form.module().A5x36.action()->trigger();
+    form.module().A6x45.action()->trigger();
+    QVERIFY(!form.module().A5x36.checked());
+    QVERIFY(form.module().A6x45.checked());
+}
+
+// The longest lines the narrow column takes must show whole, and so must the counter's
+// highest value.
+void LayoutTest::widestLinesFitTheirBoxes()
+{
+    FormFixture f;
+    const auto fits = [](const TextBox& box, const QString& text) {
+        const QWidget* w = box.widget();
+        const int horizontalMargins = 2 * 2 + 2;  // the text box's own margins, and a pixel spare
+        return w->fontMetrics().horizontalAdvance(text) + horizontalMargins <= w->width();
+    };
+    for (int k = 0; k < 18; ++k) {
+        QVERIFY(fits(f.m.Text(k), QStringLiteral("45, 44, 43, 42, 41, 40")));
+        QVERIFY(fits(f.m.Text(k), QStringLiteral("36, 35, 34, 33, 32 + 4")));
+    }
+    QVERIFY(fits(f.m.box, QStringLiteral("99")));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "runtime/drawing_surface.h"
-#include "support/form_fixture.h"
+#include "support/bare_form.h"
+#include "support/lotteries.h"
+#include "ticket/marks.h"
 #include "ticket/ticket_grids.h"
-
-Q_DECLARE_METATYPE(Lottery)
 
 class TicketMarksTest : public QObject {
     Q_OBJECT
@@ -20,7 +20,6 @@ private slots:
     void crossesStayClearOfTheGridLines();
     void finishedDrawCrossesItsMainNumbers_data();
     void finishedDrawCrossesItsMainNumbers();
-    void windowShowsBlueCrossesOfTheLatestDraw();
 };
 
 namespace {
@@ -32,6 +31,20 @@ QList<float> flat(const Cross& c)
 }
 
 QPointF centreOf(const Cross& c) { return QPointF((c.falling.x1 + c.falling.x2) / 2, (c.falling.y1 + c.falling.y2) / 2); }
+
+// The draw with the real marks on a bare module.
+struct MarksFixture {
+    ScriptedRuntime rt;
+    BareForm1 bare;
+    Form1Module& m = bare.m;
+    Marks marks{m};
+    RecordingOutcalls outcalls{m};
+    VariantList list{m, rt, outcalls};
+    Draw draw{m, rt, marks, list, outcalls};
+    DrawDriver driver{m, draw};
+
+    MarksFixture() { draw.Form1_Load(); }
+};
 
 }  // namespace
 
@@ -110,19 +123,19 @@ void TicketMarksTest::numbersWithoutACellDrawNothing()
     QVERIFY(!crossOf(kTicketA, qint16(46)));
     QVERIFY(!crossOf(kTicketB, qint16(71)));
 
-    FormFixture f;
-    f.form.MarkA1();  // before the first draw the fields hold no number
-    f.form.MarkB5();
-    f.form.state.Num6Val = 46;
-    f.form.MarkA6();
-    f.form.state.Num2Val = 71;
-    f.form.MarkB2();
-    QVERIFY(f.form.drawing().segments().isEmpty());
-    f.form.state.Num4Val = 13;
-    f.form.MarkA4();
-    QCOMPARE(f.form.drawing().segments().size(), 2);
-    QCOMPARE(f.form.drawing().segments()[0].twips, QLineF(1600, 2220, 2000, 2560));
-    QCOMPARE(f.form.drawing().segments()[0].color, QColor(Qt::blue));
+    MarksFixture f;
+    f.marks.MarkA1();  // before the first draw the fields hold no number
+    f.marks.MarkB5();
+    f.m.state.Num6Val = 46;
+    f.marks.MarkA6();
+    f.m.state.Num2Val = 71;
+    f.marks.MarkB2();
+    QVERIFY(f.m.drawing.surface().segments().isEmpty());
+    f.m.state.Num4Val = 13;
+    f.marks.MarkA4();
+    QCOMPARE(f.m.drawing.surface().segments().size(), 2);
+    QCOMPARE(f.m.drawing.surface().segments()[0].twips, QLineF(1600, 2220, 2000, 2560));
+    QCOMPARE(f.m.drawing.surface().segments()[0].color, QColor(Qt::blue));
 }
 
 void TicketMarksTest::crossesStayClearOfTheGridLines_data()
@@ -232,50 +245,21 @@ void TicketMarksTest::finishedDrawCrossesItsMainNumbers()
 {
     QFETCH(Lottery, lottery);
     QFETCH(bool, ticketA);
-    FormFixture f;
-    f.showLottery(lottery);
+    MarksFixture f;
+    showLotterySigns(f.m, lottery);
     for (int draw = 0; draw < 5; ++draw) {
-        f.runDraw();
+        f.driver.runDraw();
         QList<QLineF> expected;
-        for (int n : f.mainNumbers()) {
+        for (int n : f.driver.mainNumbers()) {
             const Cross c = *crossOf(ticketA ? kTicketA : kTicketB, qint16(n));
             expected << QLineF(c.falling.x1, c.falling.y1, c.falling.x2, c.falling.y2)
                      << QLineF(c.rising.x1, c.rising.y1, c.rising.x2, c.rising.y2);
         }
         QList<QLineF> drawn;
-        for (const DrawingSurface::Segment& s : f.form.drawing().segments())
+        for (const DrawingSurface::Segment& s : f.m.drawing.surface().segments())
             drawn << s.twips;
         QCOMPARE(drawn, expected);
     }
-}
-
-// On a grab of the real window: blue where a drawn number's cross is, none over the other
-// cells, none after the next start; a repaint draws the crosses again.
-void TicketMarksTest::windowShowsBlueCrossesOfTheLatestDraw()
-{
-    FormFixture f;
-    f.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-    f.runDraw();
-    const QList<int> drawn = f.mainNumbers();
-    QWidget* inner = f.form.centralWidget();
-    const auto blueAtCentre = [&](const QImage& grab, int n) {
-        const QPointF centre = centreOf(*crossOf(kTicketA, qint16(n))) / 15.0;
-        const QRgb p = grab.pixel(centre.toPoint());
-        return qBlue(p) > 180 && qRed(p) < 90 && qGreen(p) < 90;
-    };
-    for (int pass = 0; pass < 2; ++pass) {
-        const QImage grab = inner->grab().toImage();
-        for (int n = 1; n <= 45; ++n)
-            QVERIFY2(blueAtCentre(grab, n) == drawn.contains(n), qPrintable(QString::number(n)));
-        f.form.hide();
-        f.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-    }
-    f.form.Knopka_Click();
-    const QImage afterStart = inner->grab().toImage();
-    for (int n = 1; n <= 45; ++n)
-        QVERIFY(!blueAtCentre(afterStart, n));
 }
 
 QTEST_MAIN(TicketMarksTest)

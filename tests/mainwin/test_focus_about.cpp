@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "build_info.h"
-#include "mainwin/startup.h"
 #include "runtime/drawing_surface.h"
 #include "support/form_fixture.h"
+#include "support/lotteries.h"
 
 class FocusAboutTest : public QObject {
     Q_OBJECT
@@ -23,8 +23,8 @@ namespace {
 struct Shown : FormFixture {
     Shown()
     {
-        showAtStartUp(form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        window.showAtStartUp();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 };
 
@@ -35,20 +35,20 @@ QWidget* focused(Form1& form) { return form.focusWidget(); }
 void FocusAboutTest::startUpFocusIsOnTheStartButton()
 {
     Shown f;
-    QCOMPARE(focused(f.form), f.form.Knopka.widget());
+    QCOMPARE(focused(f.window), f.m.Knopka.widget());
 }
 
 void FocusAboutTest::enterStartsADraw()
 {
     Shown f;
-    QTest::keyClick(f.form.Knopka.widget(), Qt::Key_Return);
-    QVERIFY(f.form.Timer1.enabled());
-    QCOMPARE(f.form.box.text(), QStringLiteral("1"));
-    while (f.form.Timer1.enabled())
-        f.form.Timer1_Timer();
-    QCOMPARE(focused(f.form), f.form.Knopka.widget());
-    QTest::keyClick(f.form.Knopka.widget(), Qt::Key_Space);
-    QCOMPARE(f.form.box.text(), QStringLiteral("2"));
+    QTest::keyClick(f.m.Knopka.widget(), Qt::Key_Return);
+    QVERIFY(f.m.Timer1.enabled());
+    QCOMPARE(f.m.box.text(), QStringLiteral("1"));
+    while (f.m.Timer1.enabled())
+        f.draw.Timer1_Timer();
+    QCOMPARE(focused(f.window), f.m.Knopka.widget());
+    QTest::keyClick(f.m.Knopka.widget(), Qt::Key_Space);
+    QCOMPARE(f.m.box.text(), QStringLiteral("2"));
 }
 
 void FocusAboutTest::clicksOnBallsAndVariantsGiveTheFocusBack_data()
@@ -71,27 +71,27 @@ void FocusAboutTest::clicksOnBallsAndVariantsGiveTheFocusBack()
         f.showLottery(Lottery::PowerBall);
         f.runDraw();
     }
-    Control& start = fiveBall ? f.form.Knopka2 : f.form.Knopka;
-    f.form.box.setFocus();
-    auto* widget = f.form.findChild<QWidget*>(target);
+    Button& start = fiveBall ? f.m.Knopka2 : f.m.Knopka;
+    f.m.box.setFocus();
+    auto* widget = f.window.findChild<QWidget*>(target);
     QVERIFY(widget && widget->isVisible());
     QTest::mouseClick(widget, Qt::LeftButton);
-    QCOMPARE(focused(f.form), start.widget());
+    QCOMPARE(focused(f.window), start.widget());
 }
 
 void FocusAboutTest::tabNeverStopsOnAVariantBox()
 {
     Shown f;
     // Backwards from Clear the next stop is the variant box Text(0), which hands the focus on.
-    f.form.Clear.setFocus();
-    QCOMPARE(focused(f.form), f.form.Clear.widget());
-    QTest::keyClick(f.form.Clear.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(focused(f.form), f.form.Knopka.widget());
+    f.m.Clear.setFocus();
+    QCOMPARE(focused(f.window), f.m.Clear.widget());
+    QTest::keyClick(f.m.Clear.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(f.window), f.m.Knopka.widget());
     // Forwards from the title box through the whole chain: never on a variant box for long.
     for (int press = 0; press < 60; ++press) {
-        QTest::keyClick(focused(f.form), Qt::Key_Tab);
+        QTest::keyClick(focused(f.window), Qt::Key_Tab);
         for (int k = 0; k < 20; ++k)
-            QVERIFY(focused(f.form) != f.form.Text(k).widget());
+            QVERIFY(focused(f.window) != f.m.Text(k).widget());
     }
 }
 
@@ -99,15 +99,15 @@ void FocusAboutTest::focusRequestDuringADrawIsIgnored()
 {
     Shown f;
     f.showLottery(Lottery::MegaMillions);
-    f.form.Knopka2_Click();
-    f.form.Timer2_Timer();
-    QTest::mouseClick(f.form.Text(3).widget(), Qt::LeftButton);
-    QTest::mouseClick(f.form.shar7.widget(), Qt::LeftButton);
-    QVERIFY(focused(f.form) != f.form.Knopka2.widget());
+    f.draw.Knopka2_Click();
+    f.draw.Timer2_Timer();
+    QTest::mouseClick(f.m.Text(3).widget(), Qt::LeftButton);
+    QTest::mouseClick(f.m.shar7.widget(), Qt::LeftButton);
+    QVERIFY(focused(f.window) != f.m.Knopka2.widget());
     QVERIFY(f.rt.shown.isEmpty());
-    while (f.form.Timer2.enabled())
-        f.form.Timer2_Timer();
-    QCOMPARE(focused(f.form), f.form.Knopka2.widget());
+    while (f.m.Timer2.enabled())
+        f.draw.Timer2_Timer();
+    QCOMPARE(focused(f.window), f.m.Knopka2.widget());
 }
 
 void FocusAboutTest::aboutTellsAndChangesNothing()
@@ -116,14 +116,14 @@ void FocusAboutTest::aboutTellsAndChangesNothing()
     f.runDraw();
     const auto snapshot = [&f] {
         QStringList s;
-        for (QWidget* w : f.form.findChildren<QWidget*>())
+        for (QWidget* w : f.window.findChildren<QWidget*>())
             s << w->objectName() + (w->isHidden() ? "h" : "v") + (w->isEnabled() ? "e" : "d")
                      + w->property("text").toString();
-        s << QString::number(f.form.state.MainTop) << QString::number(f.form.drawing().segments().size());
+        s << QString::number(f.m.state.MainTop) << QString::number(f.m.drawing.surface().segments().size());
         return s;
     };
     const QStringList before = snapshot();
-    f.form.About_Click();
+    f.focus.About_Click();
     QCOMPARE(f.rt.shown.size(), 1);
     QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
     QVERIFY(f.rt.shown[0].title.isEmpty());
@@ -136,7 +136,7 @@ void FocusAboutTest::aboutTellsAndChangesNothing()
     QVERIFY(lines[1].contains(QStringLiteral(LOTTERY_WEB_ADDRESS)));
     QVERIFY(lines[1].contains(QStringLiteral(LOTTERY_EMAIL)));
     QCOMPARE(snapshot(), before);
-    QCOMPARE(focused(f.form), f.form.Knopka.widget());
+    QCOMPARE(focused(f.window), f.m.Knopka.widget());
 }
 
 QTEST_MAIN(FocusAboutTest)

@@ -3,9 +3,8 @@
 #include <QTest>
 
 #include "runtime/drawing_surface.h"
-#include "support/form_fixture.h"
-
-Q_DECLARE_METATYPE(Lottery)
+#include "support/bare_form.h"
+#include "support/lotteries.h"
 
 class VariantListTest : public QObject {
     Q_OBJECT
@@ -19,7 +18,6 @@ private slots:
     void eighteenthDrawAndNoEmptiesEverything();
     void deleteAsksFirst();
     void clearBlanksTheBallsOnly();
-    void widestLinesFitTheirBoxes();
 };
 
 namespace {
@@ -61,15 +59,15 @@ void VariantListTest::lineOfEachLottery()
     QFETCH(QString, sixth);
     QFETCH(QString, extra);
     QFETCH(QString, line);
-    FormFixture f;
+    CoreFixture f;
     f.showLottery(lottery);
     if (!title.isEmpty())
-        f.form.Text19.setText(title);
-    setNumbers(f.form.state, {"12", "3", "45", "27", "8"}, sixth, extra);
-    f.form.AddVariant();
-    QCOMPARE(f.form.Text(0).text(), line);
-    QCOMPARE(f.form.state.VariantLines[0], line);
-    QCOMPARE(f.form.Text(17).text().isEmpty(), lottery == Lottery::SixOf45);
+        f.m.Text19.setText(title);
+    setNumbers(f.m.state, {"12", "3", "45", "27", "8"}, sixth, extra);
+    f.list.AddVariant();
+    QCOMPARE(f.m.Text(0).text(), line);
+    QCOMPARE(f.m.state.VariantLines[0], line);
+    QCOMPARE(f.m.Text(17).text().isEmpty(), lottery == Lottery::SixOf45);
 }
 
 void VariantListTest::drawnLinesMatchTheBalls_data()
@@ -84,20 +82,20 @@ void VariantListTest::drawnLinesMatchTheBalls_data()
 void VariantListTest::drawnLinesMatchTheBalls()
 {
     QFETCH(Lottery, lottery);
-    FormFixture f;
+    CoreFixture f;
     f.showLottery(lottery);
     const LotteryMode& mode = modeOf(lottery);
     for (int draw = 0; draw < 17; ++draw) {
         f.runDraw();
-        const QString line = f.form.Text(draw).text();
+        const QString line = f.m.Text(draw).text();
         QStringList balls;
         for (int n : f.mainNumbers())
             balls << QString::number(n);
         QString expected = balls.join(QStringLiteral(", "));
         if (mode.extraCount == 1)
-            expected += QStringLiteral(" + ") + f.form.Text(18).text();
+            expected += QStringLiteral(" + ") + f.m.Text(18).text();
         if (mode.extraCount == 2)
-            expected += QStringLiteral(" + ") + f.form.Text(19).text() + QStringLiteral(", ") + f.form.Text(18).text();
+            expected += QStringLiteral(" + ") + f.m.Text(19).text() + QStringLiteral(", ") + f.m.Text(18).text();
         QCOMPARE(line, expected);
         QCOMPARE(line.contains(u'+'), mode.extraCount > 0);
         QCOMPARE(line.count(QStringLiteral(", ")), mode.mainCount - 1 + (mode.extraCount == 2 ? 1 : 0));
@@ -106,27 +104,27 @@ void VariantListTest::drawnLinesMatchTheBalls()
 
 void VariantListTest::slotsFillFromTheTop()
 {
-    FormFixture f;
+    CoreFixture f;
     f.runDraw();
-    QVERIFY(!f.form.Text(0).text().isEmpty());
-    QVERIFY(f.form.Text(1).text().isEmpty());
-    QVERIFY(f.form.Text(17).text().isEmpty());  // the start-up caption gives way
+    QVERIFY(!f.m.Text(0).text().isEmpty());
+    QVERIFY(f.m.Text(1).text().isEmpty());
+    QVERIFY(f.m.Text(17).text().isEmpty());  // the start-up caption gives way
     f.runDraw();
-    QVERIFY(!f.form.Text(1).text().isEmpty());
-    QCOMPARE(f.form.state.VariantLines[1], f.form.Text(1).text());
+    QVERIFY(!f.m.Text(1).text().isEmpty());
+    QCOMPARE(f.m.state.VariantLines[1], f.m.Text(1).text());
 
     f.rt.answers = {msg::Yes};
-    f.form.Udalit_Click();
-    QVERIFY(f.form.Text(0).text().isEmpty());
+    f.list.Udalit_Click();
+    QVERIFY(f.m.Text(0).text().isEmpty());
     f.runDraw();
-    QVERIFY(!f.form.Text(0).text().isEmpty());
-    QVERIFY(f.form.Text(1).text().isEmpty());
-    QCOMPARE(f.form.box.text(), QStringLiteral("1"));
+    QVERIFY(!f.m.Text(0).text().isEmpty());
+    QVERIFY(f.m.Text(1).text().isEmpty());
+    QCOMPARE(f.m.box.text(), QStringLiteral("1"));
 }
 
 void VariantListTest::eighteenthDrawAsksAndYesKeepsTheList()
 {
-    FormFixture f;
+    CoreFixture f;
     for (int draw = 0; draw < 17; ++draw)
         f.runDraw();
     QVERIFY(f.rt.shown.isEmpty());
@@ -137,12 +135,12 @@ void VariantListTest::eighteenthDrawAsksAndYesKeepsTheList()
                                                   "каждом. Сохранить варианты?"));
     QCOMPARE(f.rt.shown[0].style, msg::YesNoQuestion);
     QVERIFY(f.rt.shown[0].title.isEmpty());
-    QCOMPARE(f.form.state.MainTop, qint16(msg::Yes));
+    QCOMPARE(f.m.state.MainTop, qint16(msg::Yes));
     QStringList before;
     for (int k = 0; k < 18; ++k) {
-        QVERIFY(!f.form.Text(k).text().isEmpty());
-        QCOMPARE(f.form.state.VariantLines[k], f.form.Text(k).text());
-        before << f.form.Text(k).text();
+        QVERIFY(!f.m.Text(k).text().isEmpty());
+        QCOMPARE(f.m.state.VariantLines[k], f.m.Text(k).text());
+        before << f.m.Text(k).text();
     }
 
     // The next draw rewrites the last slot and asks again; the other seventeen stay.
@@ -150,15 +148,15 @@ void VariantListTest::eighteenthDrawAsksAndYesKeepsTheList()
     f.runDraw();
     QCOMPARE(f.rt.shown.size(), 2);
     QCOMPARE(f.rt.shown[1].prompt, f.rt.shown[0].prompt);
-    QVERIFY(f.form.Text(17).text() != before[17]);
-    QCOMPARE(f.form.state.VariantLines[17], f.form.Text(17).text());
+    QVERIFY(f.m.Text(17).text() != before[17]);
+    QCOMPARE(f.m.state.VariantLines[17], f.m.Text(17).text());
     for (int k = 0; k < 17; ++k)
-        QCOMPARE(f.form.Text(k).text(), before[k]);
+        QCOMPARE(f.m.Text(k).text(), before[k]);
 }
 
 void VariantListTest::eighteenthDrawAndNoEmptiesEverything()
 {
-    FormFixture f;
+    CoreFixture f;
     f.showLottery(Lottery::EuroMillions);
     for (int draw = 0; draw < 17; ++draw)
         f.runDraw();
@@ -168,90 +166,74 @@ void VariantListTest::eighteenthDrawAndNoEmptiesEverything()
     QCOMPARE(f.rt.shown[1].prompt, QStringLiteral("Все варианты будут удалены"));
     QCOMPARE(f.rt.shown[1].style, msg::OkOnly);
     for (int k = 0; k < 18; ++k) {
-        QVERIFY(f.form.Text(k).text().isEmpty());
-        QVERIFY(f.form.state.VariantLines[k].isEmpty());
+        QVERIFY(f.m.Text(k).text().isEmpty());
+        QVERIFY(f.m.state.VariantLines[k].isEmpty());
     }
     for (int k = 7; k <= 11; ++k)
-        QVERIFY(f.form.shar(k).text().isEmpty());
-    QVERIFY(f.form.Text(18).text().isEmpty());
-    QVERIFY(f.form.Text(19).text().isEmpty());
-    QCOMPARE(f.form.box.text(), QStringLiteral("0"));
-    QVERIFY(f.form.Udalit.enabled());  // the draw's last tick enabled it again
+        QVERIFY(f.m.shar(k).text().isEmpty());
+    QVERIFY(f.m.Text(18).text().isEmpty());
+    QVERIFY(f.m.Text(19).text().isEmpty());
+    QCOMPARE(f.m.box.text(), QStringLiteral("0"));
+    QVERIFY(f.m.Udalit.enabled());  // the draw's last tick enabled it again
 
     // Refilled with three lines, the stored list holds those three and empty slots after.
     for (int draw = 0; draw < 3; ++draw)
         f.runDraw();
-    QVERIFY(!f.form.state.VariantLines[2].isEmpty());
-    QVERIFY(f.form.state.VariantLines[3].isEmpty());
+    QVERIFY(!f.m.state.VariantLines[2].isEmpty());
+    QVERIFY(f.m.state.VariantLines[3].isEmpty());
 }
 
 void VariantListTest::deleteAsksFirst()
 {
-    FormFixture f;
+    CoreFixture f;
     f.runDraw();
     f.runDraw();
-    const QString first = f.form.Text(0).text();
+    const QString first = f.m.Text(0).text();
 
     f.rt.answers = {msg::No};
-    f.form.Udalit_Click();
+    f.list.Udalit_Click();
     QCOMPARE(f.rt.shown.size(), 2);
     QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Вы действительно хотите удалить варианты?"));
     QCOMPARE(f.rt.shown[0].style, msg::YesNoQuestion);
     QCOMPARE(f.rt.shown[1].prompt, QStringLiteral("Сохраните варианты: Файл - Сохранить"));
     QCOMPARE(f.rt.shown[1].style, msg::OkOnly);
-    QCOMPARE(f.form.Text(0).text(), first);
-    QCOMPARE(f.form.state.VariantLines[0], first);
-    QCOMPARE(f.form.box.text(), QStringLiteral("2"));
-    QVERIFY(f.form.Udalit.enabled());
+    QCOMPARE(f.m.Text(0).text(), first);
+    QCOMPARE(f.m.state.VariantLines[0], first);
+    QCOMPARE(f.m.box.text(), QStringLiteral("2"));
+    QVERIFY(f.m.Udalit.enabled());
 
+    f.m.drawing.Line(0, 0, 150, 150, 0xFF0000);  // stands for the crosses of the draw
     f.rt.answers = {msg::Yes};
-    f.form.Udalit_Click();
+    f.list.Udalit_Click();
     QCOMPARE(f.rt.shown.size(), 3);
-    QVERIFY(f.form.Text(0).text().isEmpty());
-    QVERIFY(f.form.state.VariantLines[0].isEmpty());
-    QCOMPARE(f.form.box.text(), QStringLiteral("0"));
-    QVERIFY(!f.form.Udalit.enabled());
-    QVERIFY(!f.form.shar1.text().isEmpty());  // the six-ball row stays
-    QCOMPARE(f.form.drawing().segments().size(), 12);  // and so do the crosses
+    QVERIFY(f.m.Text(0).text().isEmpty());
+    QVERIFY(f.m.state.VariantLines[0].isEmpty());
+    QCOMPARE(f.m.box.text(), QStringLiteral("0"));
+    QVERIFY(!f.m.Udalit.enabled());
+    QVERIFY(!f.m.shar1.text().isEmpty());  // the six-ball row stays
+    QCOMPARE(f.m.drawing.surface().segments().size(), 1);  // and so do the crosses
 }
 
 void VariantListTest::clearBlanksTheBallsOnly()
 {
-    FormFixture f;
+    CoreFixture f;
     f.showLottery(Lottery::EuroJackpot);
     f.runDraw();
     f.runDraw();
-    QCOMPARE(f.form.drawing().segments().size(), 10);
-    const QString first = f.form.Text(0).text();
-    f.form.Clear_Click();
-    QVERIFY(f.form.drawing().segments().isEmpty());
+    f.m.drawing.Line(0, 0, 150, 150, 0xFF0000);  // stands for the crosses of the draw
+    const QString first = f.m.Text(0).text();
+    f.list.Clear_Click();
+    QVERIFY(f.m.drawing.surface().segments().isEmpty());
     for (int k = 1; k <= 11; ++k)
-        QVERIFY(f.form.shar(k).text().isEmpty());
-    QVERIFY(f.form.Text(18).text().isEmpty());
-    QVERIFY(f.form.Text(19).text().isEmpty());
-    QCOMPARE(f.form.Text(0).text(), first);
-    QVERIFY(!f.form.Text(1).text().isEmpty());
-    QCOMPARE(f.form.state.VariantLines[0], first);
-    QCOMPARE(f.form.box.text(), QStringLiteral("2"));
-    QVERIFY(f.form.Udalit.enabled());
+        QVERIFY(f.m.shar(k).text().isEmpty());
+    QVERIFY(f.m.Text(18).text().isEmpty());
+    QVERIFY(f.m.Text(19).text().isEmpty());
+    QCOMPARE(f.m.Text(0).text(), first);
+    QVERIFY(!f.m.Text(1).text().isEmpty());
+    QCOMPARE(f.m.state.VariantLines[0], first);
+    QCOMPARE(f.m.box.text(), QStringLiteral("2"));
+    QVERIFY(f.m.Udalit.enabled());
     QVERIFY(f.rt.shown.isEmpty());
-}
-
-// The longest lines the narrow column takes must show whole, and so must the counter's
-// highest value.
-void VariantListTest::widestLinesFitTheirBoxes()
-{
-    FormFixture f;
-    const auto fits = [](const Control& box, const QString& text) {
-        const QWidget* w = box.widget();
-        const int horizontalMargins = 2 * 2 + 2;  // the text box's own margins, and a pixel spare
-        return w->fontMetrics().horizontalAdvance(text) + horizontalMargins <= w->width();
-    };
-    for (int k = 0; k < 18; ++k) {
-        QVERIFY(fits(f.form.Text(k), QStringLiteral("45, 44, 43, 42, 41, 40")));
-        QVERIFY(fits(f.form.Text(k), QStringLiteral("36, 35, 34, 33, 32 + 4")));
-    }
-    QVERIFY(fits(f.form.box, QStringLiteral("99")));
 }
 
 QTEST_MAIN(VariantListTest)

@@ -2,7 +2,8 @@
 // only after the user agrees.
 #include <QTest>
 
-#include "support/form_fixture.h"
+#include "export/file_menu.h"
+#include "support/bare_form.h"
 
 class FileMenuTest : public QObject {
     Q_OBJECT
@@ -14,8 +15,9 @@ private slots:
 
 void FileMenuTest::exitWithEmptyListEndsAtOnce()
 {
-    FormFixture f;
-    f.form.Exit.action()->trigger();
+    CoreFixture f;
+    FileMenu menu{f.m, f.rt};
+    menu.Exit_Click();
     QCOMPARE(f.rt.endCalls, 1);
     QVERIFY(f.rt.shown.isEmpty());
 }
@@ -32,16 +34,17 @@ void FileMenuTest::exitWithVariantsAsks()
 {
     QFETCH(int, answer);
     QFETCH(int, ends);
-    FormFixture f;
+    CoreFixture f;
+    FileMenu menu{f.m, f.rt};
     f.runDraw();
     f.rt.answers = {answer};
-    f.form.Exit.action()->trigger();
+    menu.Exit_Click();
     QCOMPARE(f.rt.shown.size(), 1);
     QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"));
     QCOMPARE(f.rt.shown[0].style, msg::YesNoQuestion);
-    QCOMPARE(f.form.state.MainTop, qint16(answer));
+    QCOMPARE(f.m.state.MainTop, qint16(answer));
     QCOMPARE(f.rt.endCalls, ends);
-    QVERIFY(!f.form.Text(0).text().isEmpty());
+    QVERIFY(!f.m.Text(0).text().isEmpty());
 }
 
 QTEST_MAIN(FileMenuTest)

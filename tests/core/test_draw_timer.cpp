@@ -2,7 +2,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "support/form_fixture.h"
+#include "support/bare_form.h"
+#include "support/lotteries.h"
 
 class DrawTimerTest : public QObject {
     Q_OBJECT
@@ -12,16 +13,16 @@ private slots:
 
 void DrawTimerTest::drawEndsOnItsOwn()
 {
-    FormFixture f;
+    CoreFixture f;
     QElapsedTimer clock;
     clock.start();
-    f.form.Knopka_Click();
-    QVERIFY(!f.form.Knopka.enabled());
-    QTRY_VERIFY_WITH_TIMEOUT(f.form.Knopka.enabled(), 6000);
+    f.draw.Knopka_Click();
+    QVERIFY(!f.m.Knopka.enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(f.m.Knopka.enabled(), 6000);
     const qint64 elapsed = clock.elapsed();
-    QVERIFY(!f.form.Timer1.enabled());
-    QCOMPARE(f.form.state.TickCount, qint16(21));
-    QVERIFY(!f.form.Text(0).text().isEmpty());
+    QVERIFY(!f.m.Timer1.enabled());
+    QCOMPARE(f.m.state.TickCount, qint16(21));
+    QVERIFY(!f.m.Text(0).text().isEmpty());
     qInfo("draw took %lld ms", elapsed);
     QVERIFY(elapsed >= 1900);
 }

@@ -1,0 +1,21 @@
+// Access to the main window's numbered controls by their number.
+#include "core/form1_module.h"
+
+TextBox& Form1Module::shar(int k)
+{
+    static constexpr std::array<TextBox Form1Module::*, 11> boxes{
+        &Form1Module::shar1, &Form1Module::shar2, &Form1Module::shar3,  &Form1Module::shar4,
+        &Form1Module::shar5, &Form1Module::shar6, &Form1Module::shar7,  &Form1Module::shar8,
+        &Form1Module::shar9, &Form1Module::shar10, &Form1Module::shar11};
+    return this->*boxes.at(k - 1);
+}
+
+Picture& Form1Module::Image(int k)
+{
+    static constexpr std::array<Picture Form1Module::*, 14> pictures{
+        &Form1Module::Image1,  &Form1Module::Image2,  &Form1Module::Image3,  &Form1Module::Image4,
+        &Form1Module::Image5,  &Form1Module::Image6,  &Form1Module::Image7,  &Form1Module::Image8,
+        &Form1Module::Image9,  &Form1Module::Image10, &Form1Module::Image11, &Form1Module::Image12,
+        &Form1Module::Image13, &Form1Module::Image14};
+    return this->*pictures.at(k - 1);
+}

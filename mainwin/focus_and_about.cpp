@@ -1,0 +1,35 @@
+#include "mainwin/focus_and_about.h"
+
+#include "build_info.h"
+#include "core/form1_module.h"
+#include "runtime/runtime.h"
+
+void FocusAndAbout::focusStartButton(Button& button)
+{
+    if (button.enabled())
+        button.setFocus();
+    else
+        m_.box.setFocus();
+}
+
+void FocusAndAbout::Fokus()
+{
+    if (m_.Knopka.visible())
+        focusStartButton(m_.Knopka);
+    if (m_.Knopka2.visible())
+        focusStartButton(m_.Knopka2);
+}
+
+void FocusAndAbout::Text_GotFocus(int)
+{
+    focusStartButton(m_.Knopka.visible() ? m_.Knopka : m_.Knopka2);
+}
+
+void FocusAndAbout::shar_Click(int) { Fokus(); }
+
+void FocusAndAbout::About_Click()
+{
+    rt_.MsgBox(QStringLiteral("Генератор лотерейных номеров, версия v." LOTTERY_VERSION_MAJOR ", создан на C++ и Qt.\r\n")
+                   + QStringLiteral("Автор: " LOTTERY_AUTHOR ", " LOTTERY_WEB_ADDRESS ", " LOTTERY_EMAIL),
+               msg::OkOnly);
+}

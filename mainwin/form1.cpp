@@ -1,0 +1,100 @@
+#include "mainwin/form1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+
+#include "runtime/command_button.h"
+#include "runtime/runtime.h"
+#include "runtime/screen_placement.h"
+#include "runtime/text_box_widget.h"
+#include "runtime/twips.h"
+
+namespace {
+
+// The window's inner area below the menu bar, and where it first stands on the screen.
+constexpr QSize kInnerAreaTwips(9570, 9510);
+constexpr QPoint kInnerAreaOnScreenTwips(1830, 1425);
+constexpr int kTimerIntervalMs = 100;
+
+}  // namespace
+
+Form1::Form1(Runtime& runtime)
+    : marks_(m_), focus_(m_, runtime), fileMenu_(m_, runtime), list_(m_, runtime, fileMenu_),
+      draw_(m_, runtime, marks_, list_, focus_)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(applicationTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // No frame, title bar or taskbar button: the menu's exit entry ends the program.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+
+    QWidget* inner = buildInnerArea();
+    const BuiltControls built = buildControls(inner);
+    stackControls(built, inner);
+    setTabOrder(built);
+    buildMenus();
+    createTimers();
+    connectEvents();
+    placeOnScreen();
+}
+
+QWidget* Form1::buildInnerArea()
+{
+    auto* inner = new QWidget(this);
+    inner->setObjectName(QStringLiteral("innerArea"));
+    inner->setFixedSize(twips::toPixels(kInnerAreaTwips.width()), twips::toPixels(kInnerAreaTwips.height()));
+    QPalette white = inner->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    inner->setPalette(white);
+    inner->setAutoFillBackground(true);
+    setCentralWidget(inner);
+    return inner;
+}
+
+void Form1::createTimers()
+{
+    m_.Timer1 = Timer(Timer::create(this, QStringLiteral("Timer1"), kTimerIntervalMs, [this] { draw_.Timer1_Timer(); }));
+    m_.Timer2 = Timer(Timer::create(this, QStringLiteral("Timer2"), kTimerIntervalMs, [this] { draw_.Timer2_Timer(); }));
+}
+
+void Form1::connectEvents()
+{
+    const auto onClick = [this](Button& button, auto handler) {
+        connect(button.button(), &QAbstractButton::clicked, this, handler);
+    };
+    onClick(m_.Knopka, [this] { draw_.Knopka_Click(); });
+    onClick(m_.Knopka2, [this] { draw_.Knopka2_Click(); });
+    onClick(m_.Clear, [this] { list_.Clear_Click(); });
+    onClick(m_.Udalit, [this] { list_.Udalit_Click(); });
+    for (int k = 0; k < 20; ++k)
+        connect(m_.Text(k).box(), &TextBoxWidget::gotFocus, this, [this, k] { focus_.Text_GotFocus(k); });
+    for (int k = 1; k <= 11; ++k)
+        connect(m_.shar(k).box(), &TextBoxWidget::clicked, this, [this, k] { focus_.shar_Click(k); });
+    connect(m_.About.action(), &QAction::triggered, this, [this] { focus_.About_Click(); });
+    connect(m_.Exit.action(), &QAction::triggered, this, [this] { fileMenu_.Exit_Click(); });
+}
+
+void Form1::placeOnScreen()
+{
+    adjustSize();
+    setFixedSize(size());
+    const int menuHeight = menuBar()->sizeHint().height();
+    placeWindow(*this, QPoint(twips::toPixels(kInnerAreaOnScreenTwips.x()),
+                              twips::toPixels(kInnerAreaOnScreenTwips.y()) - menuHeight));
+}
+
+void Form1::showAtStartUp()
+{
+    show();
+    activateWindow();
+    m_.Text(17).setFocus();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    fileMenu_.Exit_Click();
+}

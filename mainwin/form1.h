@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include <QMainWindow>
+
+#include "core/draw.h"
+#include "core/form1_module.h"
+#include "core/variant_list.h"
+#include "export/file_menu.h"
+#include "mainwin/focus_and_about.h"
+#include "ticket/marks.h"
+
+class Runtime;
+
+namespace layout {
+struct ControlRow;
+}
+
+// The main window: builds its controls from the layout table, owns the subsystems that
+// work on them, and connects the controls' events to their procedures.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Runtime& runtime);
+
+    Form1Module& module() { return m_; }
+    Draw& draw() { return draw_; }
+    VariantList& variantList() { return list_; }
+    Marks& marks() { return marks_; }
+    FocusAndAbout& focus() { return focus_; }
+    FileMenu& fileMenu() { return fileMenu_; }
+
+    // Shows the window as the program starts: the focus first goes to the control at tab
+    // index 0, the variant box Text(17), which hands it on to the start button.
+    void showAtStartUp();
+
+protected:
+    // A close request from outside (the window manager, logging out) is the exit entry's.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using BuiltControls = std::vector<std::pair<const layout::ControlRow*, QWidget*>>;
+
+    QWidget* buildInnerArea();
+    BuiltControls buildControls(QWidget* inner);
+    void stackControls(const BuiltControls& built, QWidget* inner);
+    static void setTabOrder(const BuiltControls& built);
+    void buildMenus();
+    void createTimers();
+    void connectEvents();
+    void placeOnScreen();
+
+    Form1Module m_;
+    Marks marks_;
+    FocusAndAbout focus_;
+    FileMenu fileMenu_;
+    VariantList list_;
+    Draw draw_;
+};

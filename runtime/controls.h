@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class ClickableLabel;
+class CommandButton;
+class DrawingSurface;
+class QAction;
+class QLabel;
+class QWidget;
+class TextBoxWidget;
+
+// Handles on a window's controls, one kind a kind of control, each with only the
+// properties its kind has. Places and sizes are in twips. "Visible" and "enabled" are the
+// control's own flags, not whether its window happens to be shown.
+
+// What every control has: its visibility and its place.
+class ControlHandle {
+public:
+    QWidget* widget() const { return w_; }
+
+    bool visible() const;
+    void setVisible(bool on);
+
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+
+protected:
+    ControlHandle() = default;
+    explicit ControlHandle(QWidget* widget) : w_(widget) {}
+
+    bool enabledFlag() const;
+    // Moves the keyboard focus here. A control that cannot take the focus now (hidden or
+    // disabled) leaves it where it is.
+    void takeFocus();
+    bool focused() const;
+
+    QWidget* w_ = nullptr;
+};
+
+// A text box: its text, and it can take the focus.
+class TextBox : public ControlHandle {
+public:
+    TextBox() = default;
+    explicit TextBox(TextBoxWidget* widget);
+
+    TextBoxWidget* box() const;
+
+    QString text() const;
+    void setText(const QString& text);
+    bool enabled() const { return enabledFlag(); }
+    void setFocus() { takeFocus(); }
+    // Whether this box is the focus of its window (also while the window is inactive).
+    bool hasFocus() const { return focused(); }
+};
+
+// A label: a caption, which the user cannot edit; it takes no focus.
+class Label : public ControlHandle {
+public:
+    Label() = default;
+    explicit Label(ClickableLabel* widget);
+
+    ClickableLabel* label() const;
+
+    QString caption() const;
+    bool enabled() const { return enabledFlag(); }
+    void setEnabled(bool on);
+};
+
+// A command button, with a caption or pictures.
+class Button : public ControlHandle {
+public:
+    Button() = default;
+    explicit Button(CommandButton* widget);
+
+    CommandButton* button() const;
+
+    bool enabled() const { return enabledFlag(); }
+    void setEnabled(bool on);
+    void setFocus() { takeFocus(); }
+    bool hasFocus() const { return focused(); }
+};
+
+// A picture: shown at its own size, top-left corner at the control's place; no focus.
+class Picture : public ControlHandle {
+public:
+    Picture() = default;
+    explicit Picture(QLabel* widget);
+
+    QPixmap picture() const;
+};
+
+// A menu or menu entry.
+class MenuItem {
+public:
+    MenuItem() = default;
+    explicit MenuItem(QAction* action) : a_(action) {}
+
+    QAction* action() const { return a_; }
+    bool checked() const;
+    // Only the checked entry shows a mark: an unchecked one shows no empty box either, so a
+    // list of exclusive choices does not read as a list of options.
+    void setChecked(bool on);
+    bool enabled() const;
+    void setEnabled(bool on);
+    QString caption() const;
+
+private:
+    QAction* a_ = nullptr;
+};
+
+// Straight lines drawn on a window in twips, kept until erased.
+class Canvas {
+public:
+    Canvas() = default;
+    explicit Canvas(DrawingSurface* surface) : s_(surface) {}
+
+    DrawingSurface& surface() const { return *s_; }
+
+    // A line between two points in twips, in a colour written 0x00BBGGRR.
+    void Line(float x1, float y1, float x2, float y2, quint32 bgrColor);
+    // Erases everything drawn.
+    void Cls();
+
+private:
+    DrawingSurface* s_ = nullptr;
+};

@@ -1,0 +1,169 @@
+// The main window as a whole: a close request from outside, its place on the screen, the
+// focus during a draw and the start button's focus frame.
+#include <QCloseEvent>
+#include <QTest>
+
+#include "runtime/screen_placement.h"
+#include "support/form_fixture.h"
+#include "ticket/ticket_grids.h"
+
+namespace {
+
+QPointF centreOf(const Cross& c) { return QPointF((c.falling.x1 + c.falling.x2) / 2, (c.falling.y1 + c.falling.y2) / 2); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void closeRequestGoesThroughExit_data();
+    void closeRequestGoesThroughExit();
+    void windowIsKeptOnTheScreen_data();
+    void windowIsKeptOnTheScreen();
+    void realWindowFitsTheScreen();
+    void variantBoxClickedDuringADrawTakesNoTyping();
+    void startButtonShowsItsFocus();
+    void windowShowsBlueCrossesOfTheLatestDraw();
+};
+
+// Alt+F4, a taskbar's close or logging out: with nothing to lose the program ends; with
+// variants it asks first, and No keeps the window.
+void MainWindowTest::closeRequestGoesThroughExit_data()
+{
+    QTest::addColumn<bool>("variants");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("ends");
+    QTest::newRow("empty list") << false << msg::No << 0 << 1;
+    QTest::newRow("variants, yes") << true << msg::Yes << 1 << 1;
+    QTest::newRow("variants, no") << true << msg::No << 1 << 0;
+}
+
+void MainWindowTest::closeRequestGoesThroughExit()
+{
+    QFETCH(bool, variants);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, ends);
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    if (variants)
+        f.runDraw();
+    f.rt.answers = {answer};
+    QCloseEvent request;
+    QCoreApplication::sendEvent(&f.window, &request);
+    QCOMPARE(f.rt.shown.size(), questions);
+    if (questions)
+        QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"));
+    QCOMPARE(f.rt.endCalls, ends);
+    QVERIFY(!request.isAccepted());
+    QVERIFY(f.window.isVisible());
+}
+
+void MainWindowTest::windowIsKeptOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("designed");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QSize window(638, 656);
+    QTest::newRow("fits at the designed corner") << QPoint(122, 73) << window << QRect(0, 0, 1280, 1024)
+                                                 << QPoint(122, 73);
+    QTest::newRow("moved up and left just enough")
+        << QPoint(244, 146) << QSize(1276, 1312) << QRect(0, 0, 1280, 1024) << QPoint(4, 0);
+    QTest::newRow("panel at the top") << QPoint(122, 10) << window << QRect(0, 30, 1280, 994) << QPoint(122, 30);
+    QTest::newRow("second screen to the right")
+        << QPoint(1900, 73) << window << QRect(1280, 0, 1024, 768) << QPoint(1666, 73);
+    QTest::newRow("larger than the screen keeps its corner in view")
+        << QPoint(122, 73) << QSize(1400, 1300) << QRect(0, 0, 1280, 1024) << QPoint(0, 0);
+}
+
+void MainWindowTest::windowIsKeptOnTheScreen()
+{
+    QFETCH(QPoint, designed);
+    QFETCH(QSize, window);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placeOnScreen(designed, window, available), placed);
+}
+
+// The offscreen screen (800 x 600) is smaller than the window: the whole of it that fits
+// is in view, from its top-left corner.
+void MainWindowTest::realWindowFitsTheScreen()
+{
+    FormFixture f;
+    const QRect available = f.window.screen()->availableGeometry();
+    const QRect placed = f.window.frameGeometry();
+    QVERIFY(placed.left() >= available.left() && placed.top() >= available.top());
+    if (placed.width() <= available.width())
+        QVERIFY(placed.right() <= available.right());
+    if (placed.height() <= available.height())
+        QVERIFY(placed.bottom() <= available.bottom());
+}
+
+// A variant box clicked while a draw runs must not keep the focus: typing then goes to
+// the counter, as every tick puts the focus there, and the box stays as the list wrote it.
+void MainWindowTest::variantBoxClickedDuringADrawTakesNoTyping()
+{
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.driver.pressStart();
+    f.driver.tick();
+    QTest::mouseClick(f.m.Text(3).box(), Qt::LeftButton);
+    QCOMPARE(f.window.focusWidget(), static_cast<QWidget*>(f.m.box.box()));
+    QTest::keyClicks(f.window.focusWidget(), QStringLiteral("zz"));
+    while (f.m.Timer1.enabled())
+        f.driver.tick();
+    QVERIFY(f.m.Text(3).text().isEmpty());
+    QCOMPARE(f.m.Text(0).text(), f.m.state.VariantLines[0]);
+    QCOMPARE(f.window.focusWidget(), static_cast<QWidget*>(f.m.Knopka.button()));
+}
+
+// With the focus the start button shows a focus frame over its picture, also when the
+// focus came from a click and not from the keyboard.
+void MainWindowTest::startButtonShowsItsFocus()
+{
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.m.box.setFocus();
+    const QImage unfocused = f.m.Knopka.button()->grab().toImage();
+    f.focus.Fokus();
+    QVERIFY(f.m.Knopka.hasFocus());
+    const QImage focused = f.m.Knopka.button()->grab().toImage();
+    QVERIFY(focused != unfocused);
+}
+
+// On a grab of the real window: blue where a drawn number's cross is, none over the other
+// cells, none after the next start; a repaint draws the crosses again.
+void MainWindowTest::windowShowsBlueCrossesOfTheLatestDraw()
+{
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.runDraw();
+    const QList<int> drawn = f.mainNumbers();
+    QWidget* inner = f.window.centralWidget();
+    const auto blueAtCentre = [&](const QImage& grab, int n) {
+        const QPointF centre = centreOf(*crossOf(kTicketA, qint16(n))) / 15.0;
+        const QRgb p = grab.pixel(centre.toPoint());
+        return qBlue(p) > 180 && qRed(p) < 90 && qGreen(p) < 90;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage grab = inner->grab().toImage();
+        for (int n = 1; n <= 45; ++n)
+            QVERIFY2(blueAtCentre(grab, n) == drawn.contains(n), qPrintable(QString::number(n)));
+        f.window.hide();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    }
+    f.draw.Knopka_Click();
+    const QImage afterStart = inner->grab().toImage();
+    for (int n = 1; n <= 45; ++n)
+        QVERIFY(!blueAtCentre(afterStart, n));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

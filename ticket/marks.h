@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/outcalls.h"
+
+struct Form1Module;
+
+// Crossing out the drawn main numbers on the ticket picture, each mark reading its own
+// field of the window's state: ticket A for 5 of 36 and 6 of 45, ticket B for the others.
+class Marks : public TicketMarking {
+public:
+    explicit Marks(Form1Module& module) : m_(module) {}
+
+    void MarkA1() override;
+    void MarkA2() override;
+    void MarkA3() override;
+    void MarkA4() override;
+    void MarkA5() override;
+    void MarkA6() override;
+    void MarkB1() override;
+    void MarkB2() override;
+    void MarkB3() override;
+    void MarkB4() override;
+    void MarkB5() override;
+
+private:
+    Form1Module& m_;
+};
