@@ -39,8 +39,7 @@ void setMainNumber(Form1State& s, int k, qint16 value)
 
 Draw::Draw(Form1Module& module, Runtime& runtime, TicketMarking& marks, VariantList& list, FocusReturn& focus)
     : m_(module), rt_(runtime), marks_(marks), list_(list), focus_(focus)
-{
-}
+{}
 
 bool Draw::running() const { return m_.Timer1.enabled() || m_.Timer2.enabled(); }
 
@@ -132,15 +131,16 @@ void Draw::Timer1_Timer()
     if (m_.Image(sixOf45.ticketPicture).visible())
         m_.state.MainTop = sixOf45.mainTop;
 
-    drawDistinctRow({&m_.shar1, &m_.shar2, &m_.shar3, &m_.shar4, &m_.shar5, &m_.shar6}, m_.state.MainTop, [this](int k, qint16 value) {
-        if (k < 5) {
-            setMainNumber(m_.state, k, value);
-            return;
-        }
-        m_.state.Num6Val = value;
-        m_.state.Num6Str = Str(value);
-        m_.state.Extra2Str.clear();
-    });
+    drawDistinctRow({&m_.shar1, &m_.shar2, &m_.shar3, &m_.shar4, &m_.shar5, &m_.shar6}, m_.state.MainTop,
+                    [this](int k, qint16 value) {
+                        if (k < 5) {
+                            setMainNumber(m_.state, k, value);
+                            return;
+                        }
+                        m_.state.Num6Val = value;
+                        m_.state.Num6Str = Str(value);
+                        m_.state.Extra2Str.clear();
+                    });
     m_.box.setFocus();
 
     if (++m_.state.TickCount == kLastTick)

@@ -4,8 +4,8 @@
 TextBox& Form1Module::shar(int k)
 {
     static constexpr std::array<TextBox Form1Module::*, 11> boxes{
-        &Form1Module::shar1, &Form1Module::shar2, &Form1Module::shar3,  &Form1Module::shar4,
-        &Form1Module::shar5, &Form1Module::shar6, &Form1Module::shar7,  &Form1Module::shar8,
+        &Form1Module::shar1, &Form1Module::shar2,  &Form1Module::shar3, &Form1Module::shar4,
+        &Form1Module::shar5, &Form1Module::shar6,  &Form1Module::shar7, &Form1Module::shar8,
         &Form1Module::shar9, &Form1Module::shar10, &Form1Module::shar11};
     return this->*boxes.at(k - 1);
 }

@@ -17,8 +17,8 @@ struct Form1Module {
     TextBox shar1, shar2, shar3, shar4, shar5, shar6, shar7, shar8, shar9, shar10, shar11;
     Button Knopka, Knopka2, Knopka559, Knopka575, Knopka550, Knopka6_45, Knopka5_36, Clear, Udalit;
     Label Label1, Label2, Label3, Label4, Label5, Label6;
-    Picture Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11, Image12,
-        Image13, Image14;
+    Picture Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11, Image12, Image13,
+        Image14;
     Timer Timer1, Timer2;
     MenuItem File, Open, Save, Exit, Gosloto, A5x36, A6x45, Loto, A5x50, A5x59, A5x75, About;
     Canvas drawing;  // what Line draws on the window and Cls erases

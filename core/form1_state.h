@@ -15,7 +15,7 @@ struct Form1State {
     QString LotteryTitle;
     std::optional<qint16> Num1Val, Num2Val, Num3Val, Num4Val, Num5Val;
     qint16 Num6Val = 0;
-    qint16 MainTop = 0;  // one above the highest main number; also the last message-box answer
+    qint16 MainTop = 0;   // one above the highest main number; also the last message-box answer
     qint16 ExtraTop = 0;  // one above the highest extra number
     qint16 TickCount = 0;
     qint16 Drawn = 0;  // the candidate drawn last

@@ -11,12 +11,12 @@ enum class Lottery { SixOf45, FiveOf36, EuroMillions, EuroJackpot, PowerBall, Me
 
 struct LotteryMode {
     Lottery lottery;
-    QStringView title;    // the text of Text19
-    int ticketPicture;    // k of the visible ticket picture Image1..Image5
-    bool sixthBall;       // Image11 visible
-    bool toldByTitle;     // shares its ticket with another lottery, which only the title tells apart
-    qint16 mainTop;       // one above the highest main number
-    qint16 extraTop;      // one above the highest extra number; 0 when there is none
+    QStringView title;  // the text of Text19
+    int ticketPicture;  // k of the visible ticket picture Image1..Image5
+    bool sixthBall;     // Image11 visible
+    bool toldByTitle;   // shares its ticket with another lottery, which only the title tells apart
+    qint16 mainTop;     // one above the highest main number
+    qint16 extraTop;    // one above the highest extra number; 0 when there is none
     int mainCount;
     int extraCount;
 };

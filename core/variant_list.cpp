@@ -14,8 +14,7 @@ constexpr int kLastSlot = 17;
 
 VariantList::VariantList(Form1Module& module, Runtime& runtime, VariantExport& exporter)
     : m_(module), rt_(runtime), export_(exporter)
-{
-}
+{}
 
 void VariantList::AddVariant()
 {

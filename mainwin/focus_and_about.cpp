@@ -20,16 +20,14 @@ void FocusAndAbout::Fokus()
         focusStartButton(m_.Knopka2);
 }
 
-void FocusAndAbout::Text_GotFocus(int)
-{
-    focusStartButton(m_.Knopka.visible() ? m_.Knopka : m_.Knopka2);
-}
+void FocusAndAbout::Text_GotFocus(int) { focusStartButton(m_.Knopka.visible() ? m_.Knopka : m_.Knopka2); }
 
 void FocusAndAbout::shar_Click(int) { Fokus(); }
 
 void FocusAndAbout::About_Click()
 {
-    rt_.MsgBox(QStringLiteral("Генератор лотерейных номеров, версия v." LOTTERY_VERSION_MAJOR ", создан на C++ и Qt.\r\n")
-                   + QStringLiteral("Автор: " LOTTERY_AUTHOR ", " LOTTERY_WEB_ADDRESS ", " LOTTERY_EMAIL),
-               msg::OkOnly);
+    rt_.MsgBox(
+        QStringLiteral("Генератор лотерейных номеров, версия v." LOTTERY_VERSION_MAJOR ", создан на C++ и Qt.\r\n")
+            + QStringLiteral("Автор: " LOTTERY_AUTHOR ", " LOTTERY_WEB_ADDRESS ", " LOTTERY_EMAIL),
+        msg::OkOnly);
 }

@@ -22,7 +22,10 @@ constexpr int kTimerIntervalMs = 100;
 }  // namespace
 
 Form1::Form1(Runtime& runtime)
-    : marks_(m_), focus_(m_, runtime), fileMenu_(m_, runtime), list_(m_, runtime, fileMenu_),
+    : marks_(m_),
+      focus_(m_, runtime),
+      fileMenu_(m_, runtime),
+      list_(m_, runtime, fileMenu_),
       draw_(m_, runtime, marks_, list_, focus_)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -56,8 +59,10 @@ QWidget* Form1::buildInnerArea()
 
 void Form1::createTimers()
 {
-    m_.Timer1 = Timer(Timer::create(this, QStringLiteral("Timer1"), kTimerIntervalMs, [this] { draw_.Timer1_Timer(); }));
-    m_.Timer2 = Timer(Timer::create(this, QStringLiteral("Timer2"), kTimerIntervalMs, [this] { draw_.Timer2_Timer(); }));
+    m_.Timer1 =
+        Timer(Timer::create(this, QStringLiteral("Timer1"), kTimerIntervalMs, [this] { draw_.Timer1_Timer(); }));
+    m_.Timer2 =
+        Timer(Timer::create(this, QStringLiteral("Timer2"), kTimerIntervalMs, [this] { draw_.Timer2_Timer(); }));
 }
 
 void Form1::connectEvents()

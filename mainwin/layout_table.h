@@ -14,8 +14,21 @@ namespace layout {
 
 // The pictures a control can show; see mainwin/pictures.h. StartDown is the start
 // button's picture while it is disabled or pressed.
-enum class Artwork { None, Ticket6x45, Ticket5x36, TicketEuro, TicketMega, TicketPower, BallRus, BallEur, BallAmer,
-                     Start, StartDown, Clear, Delete };
+enum class Artwork {
+    None,
+    Ticket6x45,
+    Ticket5x36,
+    TicketEuro,
+    TicketMega,
+    TicketPower,
+    BallRus,
+    BallEur,
+    BallAmer,
+    Start,
+    StartDown,
+    Clear,
+    Delete
+};
 
 // Colours are 0x00BBGGRR; values with the high bit set name a system colour instead.
 inline constexpr quint32 kScrollBars = 0x80000000;
@@ -41,19 +54,19 @@ struct Tx {
 
 // The handle a row binds; its type is the kind of control the row builds, so a row cannot
 // build one kind of control for a handle of another.
-using Binding = std::variant<TextBox Form1Module::*, Tx, Button Form1Module::*, Label Form1Module::*,
-                             Picture Form1Module::*>;
+using Binding =
+    std::variant<TextBox Form1Module::*, Tx, Button Form1Module::*, Label Form1Module::*, Picture Form1Module::*>;
 
 struct ControlRow {
-    const char* name;              // the control's objectName
+    const char* name;  // the control's objectName
     Binding binding;
     int left, top, width, height;  // twips
     bool visible, enabled;
-    QStringView text;              // text or caption
+    QStringView text;  // text or caption
     Look look;
     QStringView toolTip;
-    int tab;                       // tab index, -1 for controls that take no focus
-    Artwork picture;               // a button's or picture's picture
+    int tab;          // tab index, -1 for controls that take no focus
+    Artwork picture;  // a button's or picture's picture
     QStringView accessibleName;
 };
 

@@ -7,9 +7,9 @@
 namespace {
 
 // Resource names in the order of layout::Artwork.
-constexpr std::array<const char*, 13> kNames{"",          "ticket_6x45", "ticket_5x36", "ticket_euro", "ticket_mega",
-                                             "ticket_power", "ball_rus",   "ball_eur",    "ball_amer",   "start",
-                                             "start_red",  "clear",       "delete"};
+constexpr std::array<const char*, 13> kNames{
+    "",         "ticket_6x45", "ticket_5x36", "ticket_euro", "ticket_mega", "ticket_power", "ball_rus",
+    "ball_eur", "ball_amer",   "start",       "start_red",   "clear",       "delete"};
 static_assert(kNames.size() == std::size_t(layout::Artwork::Delete) + 1);
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr double tilt = 0.3;
 
 // The part of the picture above the latitude at height h (1 top, -1 bottom),
 // drawn as a gentle downward curve across the ball.
-QPainterPath above(const Ball &ball, double h, double top = -100.0)
+QPainterPath above(const Ball& ball, double h, double top = -100.0)
 {
     const double r = ball.radius;
     const double middle = ball.centre.y() - r * h * std::sqrt(1.0 - tilt * tilt);
@@ -73,7 +73,7 @@ QPainterPath star(QPointF centre, double outer)
 }
 
 // Distance from the spot's centre to the ball's rim in the direction angle.
-double rimDistance(const Ball &ball, double angle)
+double rimDistance(const Ball& ball, double angle)
 {
     const QPointF d = ball.spotCentre - ball.centre;
     const QPointF u(std::cos(angle), std::sin(angle));
@@ -82,20 +82,20 @@ double rimDistance(const Ball &ball, double angle)
     return -along + std::sqrt(along * along - dd + ball.radius * ball.radius);
 }
 
-bool onVisibleRing(const Ball &ball, QPointF p, double margin)
+bool onVisibleRing(const Ball& ball, QPointF p, double margin)
 {
     return std::hypot(p.x() - ball.spotCentre.x(), p.y() - ball.spotCentre.y()) > ball.spotRadius + margin
            && std::hypot(p.x() - ball.centre.x(), p.y() - ball.centre.y()) < ball.radius - margin;
 }
 
-void russianPattern(QPainter &painter, const Ball &ball)
+void russianPattern(QPainter& painter, const Ball& ball)
 {
     painter.fillRect(QRectF(-100, -100, 300, 300), QColor(0xd5, 0x2b, 0x1e));
     painter.fillPath(above(ball, -1.0 / 3), QColor(0x00, 0x39, 0xa6));
     painter.fillPath(above(ball, 1.0 / 3), QColor(0xf4, 0xf4, 0xf4));
 }
 
-void europeanPattern(QPainter &painter, const Ball &ball)
+void europeanPattern(QPainter& painter, const Ball& ball)
 {
     painter.fillRect(QRectF(-100, -100, 300, 300), QColor(0x00, 0x33, 0x99));
     // A circle of twelve stars around the spot; each is sized to the band of
@@ -113,7 +113,7 @@ void europeanPattern(QPainter &painter, const Ball &ball)
     }
 }
 
-void americanPattern(QPainter &painter, const Ball &ball)
+void americanPattern(QPainter& painter, const Ball& ball)
 {
     const QColor red(0xb2, 0x22, 0x34);
     const QColor white(0xf6, 0xf6, 0xf6);
@@ -148,14 +148,14 @@ void americanPattern(QPainter &painter, const Ball &ball)
     }
 }
 
-void plainRedPattern(QPainter &painter, const Ball &)
+void plainRedPattern(QPainter& painter, const Ball&)
 {
     painter.fillRect(QRectF(-100, -100, 300, 300), QColor(0xd8, 0x30, 0x2a));
 }
 
 // Paints the ball on image: the patterned, shaded sphere and then the spot.
 template <typename Pattern>
-void paintBall(QImage &image, int scale, const Ball &ball, Pattern pattern)
+void paintBall(QImage& image, int scale, const Ball& ball, Pattern pattern)
 {
     const double r = ball.radius;
 
@@ -236,7 +236,7 @@ void paintBall(QImage &image, int scale, const Ball &ball, Pattern pattern)
 }
 
 template <typename Pattern>
-Picture ballPicture(const QString &name, QSize size, Ball ball, Pattern pattern)
+Picture ballPicture(const QString& name, QSize size, Ball ball, Pattern pattern)
 {
     return {name, size, [size, ball, pattern](int scale) {
                 QImage image(size * scale, QImage::Format_RGB32);
@@ -256,28 +256,24 @@ QImage drawIcon(int scale)
     const QRectF spot(ball.spotCentre - QPointF(ball.spotRadius, ball.spotRadius),
                       QSizeF(2 * ball.spotRadius, 2 * ball.spotRadius));
     const QRect area(QPoint(int(std::lround(spot.left() * scale)), int(std::lround(spot.top() * scale))),
-                     QPoint(int(std::lround(spot.right() * scale)) - 1,
-                            int(std::lround(spot.bottom() * scale)) - 1));
+                     QPoint(int(std::lround(spot.right() * scale)) - 1, int(std::lround(spot.bottom() * scale)) - 1));
     const QString seven = QStringLiteral("7");
-    drawCentred(painter, fittingFont(QStringLiteral("Liberation Sans"), true, 12 * scale, seven,
-                                     QSize(7 * scale, 8 * scale)),
+    drawCentred(painter,
+                fittingFont(QStringLiteral("Liberation Sans"), true, 12 * scale, seven, QSize(7 * scale, 8 * scale)),
                 seven, area, Qt::black);
     return image;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Picture> balls()
 {
     return {
-        ballPicture("ball_rus", {72, 70}, {{36.5, 35.0}, 34.5, numberSpotCentre, numberSpotRadius},
-                    russianPattern),
-        ballPicture("ball_eur", {67, 64}, {{34.5, 32.0}, 31.5, numberSpotCentre, numberSpotRadius},
-                    europeanPattern),
-        ballPicture("ball_amer", {67, 66}, {{34.0, 33.0}, 32.5, numberSpotCentre, numberSpotRadius},
-                    americanPattern),
+        ballPicture("ball_rus", {72, 70}, {{36.5, 35.0}, 34.5, numberSpotCentre, numberSpotRadius}, russianPattern),
+        ballPicture("ball_eur", {67, 64}, {{34.5, 32.0}, 31.5, numberSpotCentre, numberSpotRadius}, europeanPattern),
+        ballPicture("ball_amer", {67, 66}, {{34.0, 33.0}, 32.5, numberSpotCentre, numberSpotRadius}, americanPattern),
         {"icon", {24, 24}, drawIcon},
     };
 }
 
-} // namespace pictures
+}  // namespace pictures

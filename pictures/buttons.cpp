@@ -14,15 +14,15 @@ namespace {
 const QString buttonFamily = QStringLiteral("Liberation Sans");
 
 struct Face {
-    QColor light; // top of the field
-    QColor dark;  // bottom of the field
+    QColor light;  // top of the field
+    QColor dark;   // bottom of the field
     QString text;
     QColor textColour;
-    int pixelSize;   // of the text at scale 1, reduced if it does not fit
-    int textWidth;   // room for the text's ink at scale 1
+    int pixelSize;  // of the text at scale 1, reduced if it does not fit
+    int textWidth;  // room for the text's ink at scale 1
 };
 
-QImage drawFace(QSize size, const Face &face, int scale)
+QImage drawFace(QSize size, const Face& face, int scale)
 {
     QImage image(size * scale, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -71,22 +71,34 @@ QImage drawClear(int scale)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Picture> buttons()
 {
-    const Face start{QColor(0x7c, 0xdc, 0x6a), QColor(0x2f, 0x9a, 0x2a), QStringLiteral("Запустить"),
-                     Qt::black, 20, 110};
+    const Face start{
+        QColor(0x7c, 0xdc, 0x6a), QColor(0x2f, 0x9a, 0x2a), QStringLiteral("Запустить"), Qt::black, 20, 110};
     const Face startRed{QColor(0xf2, 0x6a, 0x5e), QColor(0xb8, 0x1d, 0x18), start.text, Qt::black,
-                        start.pixelSize, start.textWidth};
-    const Face remove{QColor(0xe8, 0x4a, 0x40), QColor(0xa8, 0x14, 0x10),
-                      QStringLiteral("Удалить варианты"), Qt::white, 15, 139};
+                        start.pixelSize,          start.textWidth};
+    const Face remove{
+        QColor(0xe8, 0x4a, 0x40), QColor(0xa8, 0x14, 0x10), QStringLiteral("Удалить варианты"), Qt::white, 15, 139};
     return {
-        {"start", {168, 39}, [start](int scale) { return drawFace({168, 39}, start, scale); }},
-        {"start_red", {168, 39}, [startRed](int scale) { return drawFace({168, 39}, startRed, scale); }},
-        {"delete", {153, 24}, [remove](int scale) { return drawFace({153, 24}, remove, scale); }},
+        {"start",
+         {168, 39},
+         [start](int scale) {
+             return drawFace({168, 39}, start, scale);
+         }},
+        {"start_red",
+         {168, 39},
+         [startRed](int scale) {
+             return drawFace({168, 39}, startRed, scale);
+         }},
+        {"delete",
+         {153, 24},
+         [remove](int scale) {
+             return drawFace({153, 24}, remove, scale);
+         }},
         {"clear", {23, 23}, drawClear},
     };
 }
 
-} // namespace pictures
+}  // namespace pictures

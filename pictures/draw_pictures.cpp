@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     // The pictures are only reproducible with the fonts they were made with.
-    for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+    for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
         if (!QFontDatabase::hasFamily(family)) {
             std::fprintf(stderr, "font family \"%s\" is not installed\n", qPrintable(family));
             return 1;
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     for (auto group : {pictures::balls(), pictures::buttons()})
         all.insert(all.end(), group.begin(), group.end());
 
-    for (const pictures::Picture &picture : all) {
+    for (const pictures::Picture& picture : all) {
         for (int scale : {1, 2}) {
             const QImage image = picture.draw(scale);
             const QString file = folder.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@2x"))

@@ -12,13 +12,13 @@
 namespace pictures {
 
 struct Picture {
-    QString name;                          // file name without ".png"
-    QSize size;                            // size at scale 1
-    std::function<QImage(int scale)> draw; // returns an image of size * scale
+    QString name;                           // file name without ".png"
+    QSize size;                             // size at scale 1
+    std::function<QImage(int scale)> draw;  // returns an image of size * scale
 };
 
 std::vector<Picture> tickets();
 std::vector<Picture> balls();
 std::vector<Picture> buttons();
 
-} // namespace pictures
+}  // namespace pictures

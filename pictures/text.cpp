@@ -6,7 +6,7 @@
 
 namespace pictures {
 
-QFont makeFont(const QString &family, int pixelSize, bool bold)
+QFont makeFont(const QString& family, int pixelSize, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
@@ -16,7 +16,7 @@ QFont makeFont(const QString &family, int pixelSize, bool bold)
     return font;
 }
 
-QRect inkRect(const QFont &font, const QString &text)
+QRect inkRect(const QFont& font, const QString& text)
 {
     // Render on a transparent scratch image with generous room around the
     // origin and collect every pixel with any coverage.
@@ -34,7 +34,7 @@ QRect inkRect(const QFont &font, const QString &text)
     }
     QRect ink;
     for (int y = 0; y < scratch.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width(); ++x) {
             if (qAlpha(line[x]) != 0)
                 ink |= QRect(x, y, 1, 1);
@@ -43,7 +43,7 @@ QRect inkRect(const QFont &font, const QString &text)
     return ink.translated(-origin);
 }
 
-int pixelSizeForDigitHeight(const QString &family, bool bold, int inkHeight)
+int pixelSizeForDigitHeight(const QString& family, bool bold, int inkHeight)
 {
     for (int size = inkHeight; size <= 3 * inkHeight; ++size) {
         const QFont font = makeFont(family, size, bold);
@@ -56,7 +56,7 @@ int pixelSizeForDigitHeight(const QString &family, bool bold, int inkHeight)
     return 0;
 }
 
-QFont fittingFont(const QString &family, bool bold, int pixelSize, const QString &text, QSize maxInk)
+QFont fittingFont(const QString& family, bool bold, int pixelSize, const QString& text, QSize maxInk)
 {
     for (int size = pixelSize; size > 1; --size) {
         const QFont font = makeFont(family, size, bold);
@@ -67,7 +67,7 @@ QFont fittingFont(const QString &family, bool bold, int pixelSize, const QString
     return makeFont(family, 1, bold);
 }
 
-QPoint centredOrigin(const QFont &font, const QString &text, const QRect &area)
+QPoint centredOrigin(const QFont& font, const QString& text, const QRect& area)
 {
     const QRect ink = inkRect(font, text);
     const int aboveBaseline = -ink.top();
@@ -76,8 +76,7 @@ QPoint centredOrigin(const QFont &font, const QString &text, const QRect &area)
     return {x, y};
 }
 
-void drawCentred(QPainter &painter, const QFont &font, const QString &text, const QRect &area,
-                 const QColor &colour)
+void drawCentred(QPainter& painter, const QFont& font, const QString& text, const QRect& area, const QColor& colour)
 {
     painter.save();
     painter.resetTransform();
@@ -87,13 +86,11 @@ void drawCentred(QPainter &painter, const QFont &font, const QString &text, cons
     painter.restore();
 }
 
-void drawUpwards(QPainter &painter, const QFont &font, const QString &text, QPoint centre,
-                 const QColor &colour)
+void drawUpwards(QPainter& painter, const QFont& font, const QString& text, QPoint centre, const QColor& colour)
 {
     // Turned anticlockwise, the text's (u, v) lands at (origin.x + v, origin.y - u).
     const QRect ink = inkRect(font, text);
-    const QPoint origin(centre.x() - ink.top() - ink.height() / 2,
-                        centre.y() + ink.left() + ink.width() / 2);
+    const QPoint origin(centre.x() - ink.top() - ink.height() / 2, centre.y() + ink.left() + ink.width() / 2);
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -106,4 +103,4 @@ void drawUpwards(QPainter &painter, const QFont &font, const QString &text, QPoi
     painter.restore();
 }
 
-} // namespace pictures
+}  // namespace pictures

@@ -1,9 +1,6 @@
 #include "runtime/clock_text.h"
 
-QString shortDateText(const QDate& date, const QLocale& locale)
-{
-    return locale.toString(date, QLocale::ShortFormat);
-}
+QString shortDateText(const QDate& date, const QLocale& locale) { return locale.toString(date, QLocale::ShortFormat); }
 
 QString timeWithSecondsText(const QTime& time, const QLocale& locale)
 {

@@ -19,10 +19,7 @@ void RandomGenerator::reseedFromDevice()
 
 void RandomGenerator::seed(std::uint64_t seed) { engine_.seed(seed); }
 
-float RandomGenerator::uniform()
-{
-    return float(engine_() >> 40) * 0x1.0p-24f;
-}
+float RandomGenerator::uniform() { return float(engine_() >> 40) * 0x1.0p-24f; }
 
 float belowOne(float r)
 {

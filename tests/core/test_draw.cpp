@@ -140,14 +140,22 @@ void DrawTest::counterRunsOneToNinetyNine_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("first start") << "0" << "1";
-    QTest::newRow("98th to 99th") << "98" << "99";
-    QTest::newRow("100th start wraps") << "99" << "1";
-    QTest::newRow("not a number") << "abc" << "1";
-    QTest::newRow("empty") << "" << "1";
-    QTest::newRow("leading number") << "41 tickets" << "42";
-    QTest::newRow("huge") << "1e400" << "1";
-    QTest::newRow("above 99") << "250" << "1";
+    QTest::newRow("first start") << "0"
+                                 << "1";
+    QTest::newRow("98th to 99th") << "98"
+                                  << "99";
+    QTest::newRow("100th start wraps") << "99"
+                                       << "1";
+    QTest::newRow("not a number") << "abc"
+                                  << "1";
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("leading number") << "41 tickets"
+                                    << "42";
+    QTest::newRow("huge") << "1e400"
+                          << "1";
+    QTest::newRow("above 99") << "250"
+                              << "1";
 }
 
 void DrawTest::counterRunsOneToNinetyNine()
@@ -225,9 +233,9 @@ void DrawTest::lotteryChoiceIsLockedDuringADraw()
 {
     CoreFixture f;
     const auto choices = [&f] {
-        return QList<bool>{f.m.A5x36.enabled(),      f.m.A6x45.enabled(),      f.m.A5x50.enabled(),
-                           f.m.A5x59.enabled(),      f.m.A5x75.enabled(),      f.m.Knopka5_36.enabled(),
-                           f.m.Knopka6_45.enabled(), f.m.Knopka550.enabled(),  f.m.Knopka559.enabled(),
+        return QList<bool>{f.m.A5x36.enabled(),      f.m.A6x45.enabled(),     f.m.A5x50.enabled(),
+                           f.m.A5x59.enabled(),      f.m.A5x75.enabled(),     f.m.Knopka5_36.enabled(),
+                           f.m.Knopka6_45.enabled(), f.m.Knopka550.enabled(), f.m.Knopka559.enabled(),
                            f.m.Knopka575.enabled(),  f.m.Label6.enabled()};
     };
     const QList<bool> allOn(11, true);

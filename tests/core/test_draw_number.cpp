@@ -46,8 +46,8 @@ void DrawNumberTest::uniformValuesStayBelowOne()
 void DrawNumberTest::drawNumberCoversOneToBoundMinusOne_data()
 {
     QTest::addColumn<qint16>("bound");
-    for (qint16 bound : {qint16(5), qint16(11), qint16(13), qint16(26), qint16(27), qint16(37), qint16(46),
-                         qint16(51), qint16(70), qint16(71)})
+    for (qint16 bound : {qint16(5), qint16(11), qint16(13), qint16(26), qint16(27), qint16(37), qint16(46), qint16(51),
+                         qint16(70), qint16(71)})
         QTest::addRow("bound %d", bound) << bound;
 }
 

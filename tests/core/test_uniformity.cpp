@@ -71,11 +71,10 @@ void UniformityTest::everyPositionIsUniform()
         const bool extra = p >= (six ? 6 : 5);
         const int highest = extra ? extraHighest : mainHighest;
         const double value = chiSquare(counts[p], highest, kCombinations);
-        QVERIFY2(value < chiSquareLimit(highest - 1),
-                 qPrintable(QStringLiteral("position %1: chi-square %2, limit %3")
-                                .arg(p + 1)
-                                .arg(value)
-                                .arg(chiSquareLimit(highest - 1))));
+        QVERIFY2(value < chiSquareLimit(highest - 1), qPrintable(QStringLiteral("position %1: chi-square %2, limit %3")
+                                                                     .arg(p + 1)
+                                                                     .arg(value)
+                                                                     .arg(chiSquareLimit(highest - 1))));
     }
 }
 

@@ -42,14 +42,34 @@ void VariantListTest::lineOfEachLottery_data()
     QTest::addColumn<QString>("sixth");
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QString>("line");
-    QTest::newRow("6 из 45") << Lottery::SixOf45 << "" << "30" << "" << "12, 3, 45, 27, 8, 30";
-    QTest::newRow("5 из 36") << Lottery::FiveOf36 << "" << "" << "3" << "12, 3, 45, 27, 8 + 3";
-    QTest::newRow("PowerBall") << Lottery::PowerBall << "" << "" << "26" << "12, 3, 45, 27, 8 + 26";
-    QTest::newRow("MegaMillions") << Lottery::MegaMillions << "" << "" << "1" << "12, 3, 45, 27, 8 + 1";
-    QTest::newRow("EuroMillions") << Lottery::EuroMillions << "" << "11" << "4" << "12, 3, 45, 27, 8 + 11, 4";
-    QTest::newRow("EuroJackpot") << Lottery::EuroJackpot << "" << "9" << "4" << "12, 3, 45, 27, 8 + 9, 4";
-    QTest::newRow("unknown title on the euro ticket")
-        << Lottery::EuroMillions << "Моя лотерея" << "9" << "4" << "12, 3, 45, 27, 894";
+    QTest::newRow("6 из 45") << Lottery::SixOf45 << ""
+                             << "30"
+                             << ""
+                             << "12, 3, 45, 27, 8, 30";
+    QTest::newRow("5 из 36") << Lottery::FiveOf36 << ""
+                             << ""
+                             << "3"
+                             << "12, 3, 45, 27, 8 + 3";
+    QTest::newRow("PowerBall") << Lottery::PowerBall << ""
+                               << ""
+                               << "26"
+                               << "12, 3, 45, 27, 8 + 26";
+    QTest::newRow("MegaMillions") << Lottery::MegaMillions << ""
+                                  << ""
+                                  << "1"
+                                  << "12, 3, 45, 27, 8 + 1";
+    QTest::newRow("EuroMillions") << Lottery::EuroMillions << ""
+                                  << "11"
+                                  << "4"
+                                  << "12, 3, 45, 27, 8 + 11, 4";
+    QTest::newRow("EuroJackpot") << Lottery::EuroJackpot << ""
+                                 << "9"
+                                 << "4"
+                                 << "12, 3, 45, 27, 8 + 9, 4";
+    QTest::newRow("unknown title on the euro ticket") << Lottery::EuroMillions << "Моя лотерея"
+                                                      << "9"
+                                                      << "4"
+                                                      << "12, 3, 45, 27, 894";
 }
 
 void VariantListTest::lineOfEachLottery()
@@ -210,7 +230,7 @@ void VariantListTest::deleteAsksFirst()
     QVERIFY(f.m.state.VariantLines[0].isEmpty());
     QCOMPARE(f.m.box.text(), QStringLiteral("0"));
     QVERIFY(!f.m.Udalit.enabled());
-    QVERIFY(!f.m.shar1.text().isEmpty());  // the six-ball row stays
+    QVERIFY(!f.m.shar1.text().isEmpty());                  // the six-ball row stays
     QCOMPARE(f.m.drawing.surface().segments().size(), 1);  // and so do the crosses
 }
 

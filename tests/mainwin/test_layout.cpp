@@ -140,7 +140,7 @@ ControlHandle* handleOf(Form1& form, const QString& name)
         return kind == u"shar" ? static_cast<ControlHandle*>(&m.shar(k)) : &m.Image(k);
     }
     static const QHash<QString, TextBox Form1Module::*> boxes{{"Text19", &Form1Module::Text19},
-                                                                {"box", &Form1Module::box}};
+                                                              {"box", &Form1Module::box}};
     static const QHash<QString, Button Form1Module::*> buttons{
         {"Knopka", &Form1Module::Knopka},         {"Knopka2", &Form1Module::Knopka2},
         {"Knopka559", &Form1Module::Knopka559},   {"Knopka575", &Form1Module::Knopka575},
@@ -163,9 +163,9 @@ MenuItem* menuHandleOf(Form1& form, const QString& name)
 {
     using M = Form1Module;
     static const QHash<QString, MenuItem M::*> members{
-        {"File", &M::File},   {"Open", &M::Open},   {"Save", &M::Save},       {"Exit", &M::Exit},
+        {"File", &M::File},       {"Open", &M::Open},   {"Save", &M::Save},   {"Exit", &M::Exit},
         {"Gosloto", &M::Gosloto}, {"A5x36", &M::A5x36}, {"A6x45", &M::A6x45}, {"Loto", &M::Loto},
-        {"A5x50", &M::A5x50}, {"A5x59", &M::A5x59}, {"A5x75", &M::A5x75}, {"About", &M::About},
+        {"A5x50", &M::A5x50},     {"A5x59", &M::A5x59}, {"A5x75", &M::A5x75}, {"About", &M::About},
     };
     const auto it = members.constFind(name);
     return it == members.constEnd() ? nullptr : &(form.module().*it.value());
@@ -291,12 +291,12 @@ void LayoutTest::webAddressLabels()
 void LayoutTest::startUpState()
 {
     FormFixture f;
-    for (const char* name : {"Image2", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11", "shar1", "shar2",
-                             "shar3", "shar4", "shar5", "shar6", "Knopka", "Knopka5_36", "Knopka550", "Knopka559",
-                             "Knopka575"})
+    for (const char* name :
+         {"Image2", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11", "shar1", "shar2", "shar3", "shar4",
+          "shar5", "shar6", "Knopka", "Knopka5_36", "Knopka550", "Knopka559", "Knopka575"})
         QVERIFY2(handleOf(f.window, QString::fromLatin1(name))->visible(), name);
-    for (const char* name : {"Image1", "Image3", "Image4", "Image5", "Knopka2", "Knopka6_45", "shar7", "shar8",
-                             "shar9", "shar10", "shar11", "Text(18)", "Text(19)", "Label4", "Label6"})
+    for (const char* name : {"Image1", "Image3", "Image4", "Image5", "Knopka2", "Knopka6_45", "shar7", "shar8", "shar9",
+                             "shar10", "shar11", "Text(18)", "Text(19)", "Label4", "Label6"})
         QVERIFY2(!handleOf(f.window, QString::fromLatin1(name))->visible(), name);
 
     QCOMPARE(f.m.Text(17).text(), QStringLiteral("18 вариантов"));
@@ -317,12 +317,18 @@ void LayoutTest::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("shar1") << "shar1" << "Шар 1";
-    QTest::newRow("shar6") << "shar6" << "Шар 6";
-    QTest::newRow("Text(0)") << "Text(0)" << "Вариант 1";
-    QTest::newRow("Text(17)") << "Text(17)" << "Вариант 18";
-    QTest::newRow("box") << "box" << "Счётчик тиражей";
-    QTest::newRow("Knopka") << "Knopka" << "Запустить";
+    QTest::newRow("shar1") << "shar1"
+                           << "Шар 1";
+    QTest::newRow("shar6") << "shar6"
+                           << "Шар 6";
+    QTest::newRow("Text(0)") << "Text(0)"
+                             << "Вариант 1";
+    QTest::newRow("Text(17)") << "Text(17)"
+                              << "Вариант 18";
+    QTest::newRow("box") << "box"
+                         << "Счётчик тиражей";
+    QTest::newRow("Knopka") << "Knopka"
+                            << "Запустить";
 }
 
 void LayoutTest::accessibleNames()
@@ -370,16 +376,26 @@ void LayoutTest::frontControlTakesTheOverlap_data()
 {
     QTest::addColumn<QString>("front");
     QTest::addColumn<QString>("back");
-    QTest::newRow("address over its blank-led copy") << "Label5" << "Label2";
-    QTest::newRow("address over the blank ticket") << "Label5" << "Image2";
-    QTest::newRow("Lucky Stars over a ticket") << "Label4" << "Image5";
-    QTest::newRow("Lucky Stars over the blank ticket") << "Label4" << "Image2";
-    QTest::newRow("ticket over the address") << "Image5" << "Label5";
-    QTest::newRow("ticket over the blank ticket") << "Image3" << "Image1";
-    QTest::newRow("ball picture over ball picture") << "Image14" << "Image12";
-    QTest::newRow("title over the blank ticket") << "Text19" << "Image2";
-    QTest::newRow("ball box over its ball") << "shar1" << "Image6";
-    QTest::newRow("extra box over the ticket") << "Text(18)" << "Image5";
+    QTest::newRow("address over its blank-led copy") << "Label5"
+                                                     << "Label2";
+    QTest::newRow("address over the blank ticket") << "Label5"
+                                                   << "Image2";
+    QTest::newRow("Lucky Stars over a ticket") << "Label4"
+                                               << "Image5";
+    QTest::newRow("Lucky Stars over the blank ticket") << "Label4"
+                                                       << "Image2";
+    QTest::newRow("ticket over the address") << "Image5"
+                                             << "Label5";
+    QTest::newRow("ticket over the blank ticket") << "Image3"
+                                                  << "Image1";
+    QTest::newRow("ball picture over ball picture") << "Image14"
+                                                    << "Image12";
+    QTest::newRow("title over the blank ticket") << "Text19"
+                                                 << "Image2";
+    QTest::newRow("ball box over its ball") << "shar1"
+                                            << "Image6";
+    QTest::newRow("extra box over the ticket") << "Text(18)"
+                                               << "Image5";
 }
 
 void LayoutTest::frontControlTakesTheOverlap()
@@ -461,14 +477,22 @@ void LayoutTest::menuEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("checked");
-    QTest::newRow("Open") << "File" << 0 << "Open" << "Открыть Блокнот" << false;
-    QTest::newRow("Save") << "File" << 1 << "Save" << "Сохранить варианты" << false;
-    QTest::newRow("Exit") << "File" << 2 << "Exit" << "Выход" << false;
-    QTest::newRow("A5x36") << "Gosloto" << 0 << "A5x36" << "5 из 36" << false;
-    QTest::newRow("A6x45") << "Gosloto" << 1 << "A6x45" << "6 из 45" << true;
-    QTest::newRow("A5x50") << "Loto" << 0 << "A5x50" << "EuroMillions" << false;
-    QTest::newRow("A5x59") << "Loto" << 1 << "A5x59" << "PowerBall" << false;
-    QTest::newRow("A5x75") << "Loto" << 2 << "A5x75" << "MegaMillions" << false;
+    QTest::newRow("Open") << "File" << 0 << "Open"
+                          << "Открыть Блокнот" << false;
+    QTest::newRow("Save") << "File" << 1 << "Save"
+                          << "Сохранить варианты" << false;
+    QTest::newRow("Exit") << "File" << 2 << "Exit"
+                          << "Выход" << false;
+    QTest::newRow("A5x36") << "Gosloto" << 0 << "A5x36"
+                           << "5 из 36" << false;
+    QTest::newRow("A6x45") << "Gosloto" << 1 << "A6x45"
+                           << "6 из 45" << true;
+    QTest::newRow("A5x50") << "Loto" << 0 << "A5x50"
+                           << "EuroMillions" << false;
+    QTest::newRow("A5x59") << "Loto" << 1 << "A5x59"
+                           << "PowerBall" << false;
+    QTest::newRow("A5x75") << "Loto" << 2 << "A5x75"
+                           << "MegaMillions" << false;
 }
 
 void LayoutTest::menuEntries()
@@ -490,6 +514,8 @@ void LayoutTest::menuEntries()
     QCOMPARE(form.findChild<QAction*>(name), entry);
     QCOMPARE(entry->text(), caption);
     QCOMPARE(menuHandleOf(form, name)->checked(), checked);
+    // Only the checked entry shows a mark: an unchecked one has no empty box either.
+    QCOMPARE(entry->isCheckable(), checked);
     QVERIFY(entry->isEnabled());
 }
 

@@ -9,7 +9,10 @@
 
 namespace {
 
-QPointF centreOf(const Cross& c) { return QPointF((c.falling.x1 + c.falling.x2) / 2, (c.falling.y1 + c.falling.y2) / 2); }
+QPointF centreOf(const Cross& c)
+{
+    return QPointF((c.falling.x1 + c.falling.x2) / 2, (c.falling.y1 + c.falling.y2) / 2);
+}
 
 }  // namespace
 
@@ -68,8 +71,8 @@ void MainWindowTest::windowIsKeptOnTheScreen_data()
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("placed");
     const QSize window(638, 656);
-    QTest::newRow("fits at the designed corner") << QPoint(122, 73) << window << QRect(0, 0, 1280, 1024)
-                                                 << QPoint(122, 73);
+    QTest::newRow("fits at the designed corner")
+        << QPoint(122, 73) << window << QRect(0, 0, 1280, 1024) << QPoint(122, 73);
     QTest::newRow("moved up and left just enough")
         << QPoint(244, 146) << QSize(1276, 1312) << QRect(0, 0, 1280, 1024) << QPoint(4, 0);
     QTest::newRow("panel at the top") << QPoint(122, 10) << window << QRect(0, 30, 1280, 994) << QPoint(122, 30);

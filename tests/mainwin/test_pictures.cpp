@@ -12,7 +12,7 @@
 namespace {
 
 struct Line {
-    int first; // first and last pixel of the line at scale 1
+    int first;  // first and last pixel of the line at scale 1
     int last;
 };
 
@@ -26,7 +26,7 @@ struct Grid {
     int lastRowCells() const { return numbers - (rows() - 1) * columns(); }
 };
 
-Grid grid(const QString &ticket)
+Grid grid(const QString& ticket)
 {
     const std::vector<Line> columns6 = {{100, 103}, {139, 141}, {177, 179}, {215, 217},
                                         {253, 255}, {292, 294}, {330, 333}};
@@ -38,22 +38,20 @@ Grid grid(const QString &ticket)
     rows9.insert(rows9.end(), {{343, 345}, {378, 380}});
 
     if (ticket == "ticket_6x45")
-        return {columns6,
-                {{70, 72}, {105, 107}, {140, 142}, {175, 177}, {210, 212}, {245, 247}, {279, 281},
-                 {313, 315}, {348, 350}},
-                45};
+        return {
+            columns6,
+            {{70, 72}, {105, 107}, {140, 142}, {175, 177}, {210, 212}, {245, 247}, {279, 281}, {313, 315}, {348, 350}},
+            45};
     if (ticket == "ticket_5x36")
-        return {columns6,
-                {{70, 72}, {105, 107}, {140, 142}, {175, 177}, {210, 212}, {245, 247}, {280, 283}},
-                36};
+        return {columns6, {{70, 72}, {105, 107}, {140, 142}, {175, 177}, {210, 212}, {245, 247}, {280, 283}}, 36};
     if (ticket == "ticket_euro")
         return {columns8, rows7, 50};
     if (ticket == "ticket_mega")
         return {columns8, rows9, 70};
-    return {columns8, rows9, 69}; // ticket_power
+    return {columns8, rows9, 69};  // ticket_power
 }
 
-QImage load(const QString &name, int scale)
+QImage load(const QString& name, int scale)
 {
     const QString path = ":/pictures/" + name + (scale == 2 ? "@2x" : "") + ".png";
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -64,7 +62,7 @@ int from(int first, int scale) { return first * scale; }
 int to(int last, int scale) { return (last + 1) * scale - 1; }
 
 // Middle of the gap between two lines, at the given scale.
-int between(const Line &before, const Line &after, int scale)
+int between(const Line& before, const Line& after, int scale)
 {
     return (from(before.last + 1, scale) + to(after.first - 1, scale)) / 2;
 }
@@ -72,13 +70,10 @@ int between(const Line &before, const Line &after, int scale)
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
 
-QString describe(QRgb pixel)
-{
-    return QString("#%1").arg(pixel, 8, 16, QChar('0'));
-}
+QString describe(QRgb pixel) { return QString("#%1").arg(pixel, 8, 16, QChar('0')); }
 
 // Records a mismatch unless image has colour at (x, y).
-void expect(const QImage &image, int x, int y, QRgb colour, QStringList &failures)
+void expect(const QImage& image, int x, int y, QRgb colour, QStringList& failures)
 {
     const QRgb actual = image.pixel(x, y);
     if (actual != colour)
@@ -86,10 +81,7 @@ void expect(const QImage &image, int x, int y, QRgb colour, QStringList &failure
 }
 
 // First few failures, one a line.
-QByteArray report(const QStringList &failures)
-{
-    return failures.mid(0, 8).join('\n').toUtf8();
-}
+QByteArray report(const QStringList& failures) { return failures.mid(0, 8).join('\n').toUtf8(); }
 
 const QStringList ticketNames = {"ticket_6x45", "ticket_5x36", "ticket_euro", "ticket_mega", "ticket_power"};
 
@@ -97,7 +89,7 @@ void addTicketRows(bool onlyShortLastRow)
 {
     QTest::addColumn<QString>("ticket");
     QTest::addColumn<int>("scale");
-    for (const QString &ticket : ticketNames) {
+    for (const QString& ticket : ticketNames) {
         const Grid g = grid(ticket);
         if (onlyShortLastRow && g.lastRowCells() == g.columns())
             continue;
@@ -106,7 +98,7 @@ void addTicketRows(bool onlyShortLastRow)
     }
 }
 
-} // namespace
+}  // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
@@ -150,8 +142,8 @@ private slots:
         const QImage image = load(ticket, scale);
         QVERIFY(!image.isNull());
         const Grid g = grid(ticket);
-        const auto &v = g.verticals;
-        const auto &h = g.horizontals;
+        const auto& v = g.verticals;
+        const auto& h = g.horizontals;
         QStringList failures;
 
         for (int i = 0; i <= g.columns(); ++i) {
@@ -213,16 +205,19 @@ private slots:
         for (int n = 1; n <= g.numbers; ++n) {
             const int row = (n - 1) / g.columns();
             const int column = (n - 1) % g.columns();
-            const QRect cell(QPoint(to(g.verticals[column].last, scale) + 1, to(g.horizontals[row].last, scale) + 1),
-                             QPoint(from(g.verticals[column + 1].first, scale) - 1,
-                                    from(g.horizontals[row + 1].first, scale) - 1));
+            const QRect cell(
+                QPoint(to(g.verticals[column].last, scale) + 1, to(g.horizontals[row].last, scale) + 1),
+                QPoint(from(g.verticals[column + 1].first, scale) - 1, from(g.horizontals[row + 1].first, scale) - 1));
             QRect ink;
             for (int y = cell.top(); y <= cell.bottom(); ++y) {
                 for (int x = cell.left(); x <= cell.right(); ++x) {
                     const QRgb pixel = image.pixel(x, y);
                     if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
                         failures << QString("cell %1: coloured pixel %2 at (%3, %4)")
-                                        .arg(n).arg(describe(pixel)).arg(x).arg(y);
+                                        .arg(n)
+                                        .arg(describe(pixel))
+                                        .arg(x)
+                                        .arg(y);
                     if (pixel != white)
                         ink |= QRect(x, y, 1, 1);
                 }
@@ -239,8 +234,15 @@ private slots:
             const int bottomGap = cell.bottom() - ink.bottom();
             if (std::abs(leftGap - rightGap) > 1 || std::abs(topGap - bottomGap) > 1)
                 failures << QString("cell %1: ink %2,%3 %4x%5 is off centre in %6,%7 %8x%9")
-                                .arg(n).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                                .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height());
+                                .arg(n)
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(cell.x())
+                                .arg(cell.y())
+                                .arg(cell.width())
+                                .arg(cell.height());
         }
         QVERIFY2(failures.isEmpty(), report(failures));
     }
@@ -249,7 +251,7 @@ private slots:
     {
         QTest::addColumn<QString>("ball");
         QTest::addColumn<int>("scale");
-        for (const char *ball : {"ball_rus", "ball_eur", "ball_amer"}) {
+        for (const char* ball : {"ball_rus", "ball_eur", "ball_amer"}) {
             for (int scale : {1, 2})
                 QTest::addRow("%s@%dx", ball, scale) << QString(ball) << scale;
         }
@@ -298,8 +300,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("scale");
         QTest::addColumn<bool>("darkWord");
-        QTest::addColumn<int>("left");  // first and last column, at scale 1,
-        QTest::addColumn<int>("right"); // the word may reach
+        QTest::addColumn<int>("left");   // first and last column, at scale 1,
+        QTest::addColumn<int>("right");  // the word may reach
         for (int scale : {1, 2}) {
             // The start buttons show only their middle 130 columns, 19..148;
             // the word keeps a few columns clear of those edges.

@@ -28,16 +28,19 @@ void QtRuntimeTest::messageBoxes_data()
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<int>("answer");
     const QStringList yesNo{QStringLiteral("Да"), QStringLiteral("Нет")};
-    QTest::newRow("OK only") << msg::OkOnly << "" << "OK" << int(QMessageBox::NoIcon) << QStringList{"OK"}
-                             << "Генератор лотерейных номеров" << msg::Ok;
-    QTest::newRow("question, yes") << msg::YesNoQuestion << "" << "Да" << int(QMessageBox::Question) << yesNo
-                                   << "Генератор лотерейных номеров" << msg::Yes;
-    QTest::newRow("question, no") << msg::YesNoQuestion << "" << "Нет" << int(QMessageBox::Question) << yesNo
-                                  << "Генератор лотерейных номеров" << msg::No;
-    QTest::newRow("warning with a title, yes")
-        << msg::YesNoWarning << "Вопрос" << "Да" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::Yes;
-    QTest::newRow("warning, closed with Escape")
-        << msg::YesNoWarning << "Вопрос" << "" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::No;
+    QTest::newRow("OK only") << msg::OkOnly << ""
+                             << "OK" << int(QMessageBox::NoIcon) << QStringList{"OK"} << "Генератор лотерейных номеров"
+                             << msg::Ok;
+    QTest::newRow("question, yes") << msg::YesNoQuestion << ""
+                                   << "Да" << int(QMessageBox::Question) << yesNo << "Генератор лотерейных номеров"
+                                   << msg::Yes;
+    QTest::newRow("question, no") << msg::YesNoQuestion << ""
+                                  << "Нет" << int(QMessageBox::Question) << yesNo << "Генератор лотерейных номеров"
+                                  << msg::No;
+    QTest::newRow("warning with a title, yes") << msg::YesNoWarning << "Вопрос"
+                                               << "Да" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::Yes;
+    QTest::newRow("warning, closed with Escape") << msg::YesNoWarning << "Вопрос"
+                                                 << "" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::No;
 }
 
 void QtRuntimeTest::messageBoxes()
@@ -54,9 +57,12 @@ void QtRuntimeTest::messageBoxes()
     QString seenTitle;
     QString seenText;
     int seenIcon = -1;
+    // Looks at the box once it is open and always closes it: with the button of that
+    // caption, with Escape, or (no such button: the test then fails below) with done().
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box)
+            return;
         seenTitle = box->windowTitle();
         seenText = box->text();
         seenIcon = int(box->icon());
@@ -66,9 +72,13 @@ void QtRuntimeTest::messageBoxes()
             QTest::keyClick(box, Qt::Key_Escape);
             return;
         }
-        for (QAbstractButton* b : box->buttons())
-            if (b->text().remove(u'&') == press)
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(u'&') == press) {
                 b->click();
+                return;
+            }
+        }
+        box->done(-1);
     });
     const int result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
     seenButtons.sort();

@@ -1,6 +1,6 @@
 // The runtime's conversions, random numbers and clock texts.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 

@@ -26,11 +26,13 @@ namespace {
 
 QList<float> flat(const Cross& c)
 {
-    return {c.falling.x1, c.falling.y1, c.falling.x2, c.falling.y2,
-            c.rising.x1,  c.rising.y1,  c.rising.x2,  c.rising.y2};
+    return {c.falling.x1, c.falling.y1, c.falling.x2, c.falling.y2, c.rising.x1, c.rising.y1, c.rising.x2, c.rising.y2};
 }
 
-QPointF centreOf(const Cross& c) { return QPointF((c.falling.x1 + c.falling.x2) / 2, (c.falling.y1 + c.falling.y2) / 2); }
+QPointF centreOf(const Cross& c)
+{
+    return QPointF((c.falling.x1 + c.falling.x2) / 2, (c.falling.y1 + c.falling.y2) / 2);
+}
 
 // The draw with the real marks on a bare module.
 struct MarksFixture {
@@ -54,7 +56,8 @@ void TicketMarksTest::crossesOfNamedCells_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<float>>("lines");  // falling x1 y1 x2 y2, rising x1 y1 x2 y2
     QTest::newRow("A 1") << true << 1 << QList<float>{1600, 1150, 2000, 1500, 1600, 1500, 2000, 1150};
-    QTest::newRow("A 13: row 3, column 1") << true << 13 << QList<float>{1600, 2220, 2000, 2560, 1600, 2560, 2000, 2220};
+    QTest::newRow("A 13: row 3, column 1")
+        << true << 13 << QList<float>{1600, 2220, 2000, 2560, 1600, 2560, 2000, 2220};
     QTest::newRow("A 15") << true << 15 << QList<float>{2750, 2220, 3170, 2560, 2750, 2560, 3170, 2220};
     QTest::newRow("A 21") << true << 21 << QList<float>{2780, 2730, 3170, 3089, 2780, 3099, 3170, 2730};
     QTest::newRow("A 24") << true << 24 << QList<float>{4530, 2730, 4910, 3089, 4530, 3089, 4910, 2730};
@@ -96,7 +99,8 @@ void TicketMarksTest::everyCrossIsTheDiagonalsOfItsCell()
         int columns;
         QList<int> exceptions;
     };
-    for (const Ticket& t : {Ticket{kTicketA, 6, {15, 21, 27, 39}}, Ticket{kTicketB, 8, {20, 28, 36, 52, 60, 61, 62, 63, 64}}}) {
+    for (const Ticket& t :
+         {Ticket{kTicketA, 6, {15, 21, 27, 39}}, Ticket{kTicketB, 8, {20, 28, 36, 52, 60, 61, 62, 63, 64}}}) {
         for (int n = 1; n <= t.grid.highest; ++n) {
             const Cross c = *crossOf(t.grid, qint16(n));
             if (t.exceptions.contains(n))
@@ -109,7 +113,8 @@ void TicketMarksTest::everyCrossIsTheDiagonalsOfItsCell()
             const Cross top = *crossOf(t.grid, qint16((n - 1) % t.columns + 1));
             const Cross left = *crossOf(t.grid, qint16((n - 1) / t.columns * t.columns + 1));
             QVERIFY2(top.falling.x1 == c.falling.x1 && top.falling.x2 == c.falling.x2, qPrintable(QString::number(n)));
-            QVERIFY2(left.falling.y1 == c.falling.y1 && left.falling.y2 == c.falling.y2, qPrintable(QString::number(n)));
+            QVERIFY2(left.falling.y1 == c.falling.y1 && left.falling.y2 == c.falling.y2,
+                     qPrintable(QString::number(n)));
         }
     }
 }
