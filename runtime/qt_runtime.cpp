@@ -2,9 +2,34 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "runtime/clock_text.h"
+
+namespace {
+
+// Qt wraps a message wider than about half the screen. The program's prompts are a few
+// short lines, each meant to be read whole, so the text gets the width of its longest line
+// (within the screen).
+void keepLinesWhole(QMessageBox& box, const QString& prompt)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    int widest = 0;
+    for (const QString& line : prompt.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : widest;
+    label->setMinimumWidth(std::min(widest + 2, room));
+}
+
+}  // namespace
 
 int QtRuntime::MsgBox(const QString& prompt, int style, const QString& title)
 {
@@ -16,6 +41,7 @@ int QtRuntime::MsgBox(const QString& prompt, int style, const QString& title)
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
     if (yesNo)
         box.setEscapeButton(QMessageBox::No);
+    keepLinesWhole(box, prompt);
     const int answer = box.exec();
     if (!yesNo)
         return msg::Ok;

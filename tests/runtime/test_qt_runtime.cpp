@@ -1,6 +1,7 @@
 // The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@ private slots:
     void initTestCase();
     void messageBoxes_data();
     void messageBoxes();
+    void longLinesAreNotWrapped();
 };
 
 void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication::instance()); }
@@ -88,6 +90,31 @@ void QtRuntimeTest::messageBoxes()
     QCOMPARE(seenIcon, icon);
     QVERIFY(seenText.startsWith(QStringLiteral("Первая строка")));
     QCOMPARE(result, answer);
+}
+
+// A line longer than half the screen stays one line: the text is as wide as that line.
+void QtRuntimeTest::longLinesAreNotWrapped()
+{
+    const QString first = QStringLiteral("Генератор лотерейных номеров, версия v.6, создан на C++ и Qt.");
+    const QString second = QStringLiteral("Автор: разработчики генератора лотерейных номеров, lotto.example.org, "
+                                          "lotto@example.org");
+    QtRuntime rt;
+    int textWidth = 0;
+    int widestLine = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            textWidth = label->width();
+            widestLine =
+                std::max(label->fontMetrics().horizontalAdvance(first), label->fontMetrics().horizontalAdvance(second));
+        }
+        box->done(0);
+    });
+    rt.MsgBox(first + QStringLiteral("\r\n") + second, msg::OkOnly, {});
+    QVERIFY(widestLine > 0);
+    QVERIFY2(textWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(widestLine)));
 }
 
 QTEST_MAIN(QtRuntimeTest)
