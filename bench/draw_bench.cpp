@@ -35,11 +35,7 @@ int main(int argc, char* argv[])
 
     timeTicks("6 из 45 (six balls)", form, [&] { form.draw().Timer1_Timer(); });
 
-    // The same window with the PowerBall ticket showing, as the five-ball draw tells it.
-    Form1Module& m = form.module();
-    m.Image2.setVisible(false);
-    m.Image11.setVisible(false);
-    m.Image5.setVisible(true);
+    form.layouts().Bil5_59();
     timeTicks("PowerBall (five and an extra)", form, [&] { form.draw().Timer2_Timer(); });
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QMenuBar>
 
+#include "mainwin/lottery_layouts.h"
+#include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
@@ -26,7 +28,8 @@ Form1::Form1(Runtime& runtime)
       focus_(m_, runtime),
       fileMenu_(m_, runtime),
       list_(m_, runtime, fileMenu_),
-      draw_(m_, runtime, marks_, list_, focus_)
+      draw_(m_, runtime, marks_, list_, focus_),
+      layouts_(m_, runtime, draw_, list_, fileMenu_, focus_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
@@ -78,6 +81,12 @@ void Form1::connectEvents()
         connect(m_.Text(k).box(), &TextBoxWidget::gotFocus, this, [this, k] { focus_.Text_GotFocus(k); });
     for (int k = 1; k <= 11; ++k)
         connect(m_.shar(k).box(), &TextBoxWidget::clicked, this, [this, k] { focus_.shar_Click(k); });
+    for (const layouts::Choice& choice : layouts::choices()) {
+        const auto choose = [this, layout = choice.layout] { layouts_.chooseLottery(layout); };
+        connect((m_.*choice.entry).action(), &QAction::triggered, this, choose);
+        onClick(m_.*choice.button, choose);
+    }
+    connect(m_.Label6.label(), &ClickableLabel::clicked, this, [this] { layouts_.Label6_Click(); });
     connect(m_.About.action(), &QAction::triggered, this, [this] { focus_.About_Click(); });
     connect(m_.Exit.action(), &QAction::triggered, this, [this] { fileMenu_.Exit_Click(); });
 }

@@ -9,6 +9,7 @@
 #include "core/variant_list.h"
 #include "export/file_menu.h"
 #include "mainwin/focus_and_about.h"
+#include "mainwin/layouts.h"
 #include "ticket/marks.h"
 
 class Runtime;
@@ -30,6 +31,7 @@ public:
     Marks& marks() { return marks_; }
     FocusAndAbout& focus() { return focus_; }
     FileMenu& fileMenu() { return fileMenu_; }
+    Layouts& layouts() { return layouts_; }
 
     // Shows the window as the program starts: the focus first goes to the control at tab
     // index 0, the variant box Text(17), which hands it on to the start button.
@@ -57,4 +59,5 @@ private:
     FileMenu fileMenu_;
     VariantList list_;
     Draw draw_;
+    Layouts layouts_;
 };

@@ -26,10 +26,7 @@ void Form1::buildMenus()
         }
         action->setObjectName(QString::fromLatin1(row.name));
         m_.*row.member = MenuItem(action);
-        if (!row.checkable)
-            continue;
-        (m_.*row.member).setChecked(row.checked);
-        // A check mark shows the lottery laid out; choosing an entry does not take it away.
-        connect(action, &QAction::triggered, action, [action] { action->setChecked(true); });
+        if (row.checkable)
+            (m_.*row.member).setChecked(row.checked);
     }
 }

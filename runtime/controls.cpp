@@ -16,6 +16,32 @@ int ControlHandle::top() const { return twips::geometry(w_).y(); }
 int ControlHandle::width() const { return twips::geometry(w_).width(); }
 int ControlHandle::height() const { return twips::geometry(w_).height(); }
 
+namespace {
+
+// Changes one side of a control's place, keeping the others.
+template <typename Change>
+void reshape(QWidget* w, Change change)
+{
+    QRect r = twips::geometry(w);
+    change(r);
+    twips::place(w, r);
+}
+
+}  // namespace
+
+void ControlHandle::setLeft(int t)
+{
+    reshape(w_, [t](QRect& r) { r.moveLeft(t); });
+}
+void ControlHandle::setTop(int t)
+{
+    reshape(w_, [t](QRect& r) { r.moveTop(t); });
+}
+void ControlHandle::setWidth(int t)
+{
+    reshape(w_, [t](QRect& r) { r.setWidth(t); });
+}
+
 bool ControlHandle::enabledFlag() const { return !w_->testAttribute(Qt::WA_Disabled); }
 
 void ControlHandle::takeFocus()
@@ -35,6 +61,7 @@ void TextBox::setText(const QString& text) { box()->setText(text); }
 Label::Label(ClickableLabel* widget) : ControlHandle(widget) {}
 ClickableLabel* Label::label() const { return static_cast<ClickableLabel*>(w_); }
 QString Label::caption() const { return label()->text(); }
+void Label::setCaption(const QString& caption) { label()->setText(caption); }
 void Label::setEnabled(bool on) { w_->setEnabled(on); }
 
 Button::Button(CommandButton* widget) : ControlHandle(widget) {}
@@ -43,6 +70,13 @@ void Button::setEnabled(bool on) { w_->setEnabled(on); }
 
 Picture::Picture(QLabel* widget) : ControlHandle(widget) {}
 QPixmap Picture::picture() const { return static_cast<QLabel*>(w_)->pixmap(); }
+void Picture::setPicture(const QPixmap& picture)
+{
+    static_cast<QLabel*>(w_)->setPixmap(picture);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    reshape(w_,
+            [size](QRect& r) { r.setSize(QSize(twips::fromPixels(size.width()), twips::fromPixels(size.height()))); });
+}
 
 bool MenuItem::checked() const { return a_->isChecked(); }
 void MenuItem::setChecked(bool on)

@@ -27,6 +27,9 @@ public:
     int top() const;
     int width() const;
     int height() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
 
 protected:
     ControlHandle() = default;
@@ -66,6 +69,7 @@ public:
     ClickableLabel* label() const;
 
     QString caption() const;
+    void setCaption(const QString& caption);
     bool enabled() const { return enabledFlag(); }
     void setEnabled(bool on);
 };
@@ -91,6 +95,8 @@ public:
     explicit Picture(QLabel* widget);
 
     QPixmap picture() const;
+    // The control takes the picture's size.
+    void setPicture(const QPixmap& picture);
 };
 
 // A menu or menu entry.

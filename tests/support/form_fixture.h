@@ -2,6 +2,7 @@
 
 #include "mainwin/form1.h"
 #include "runtime/clickable_label.h"
+#include "runtime/drawing_surface.h"
 #include "runtime/command_button.h"
 #include "runtime/text_box_widget.h"
 #include "support/draw_driver.h"
@@ -19,7 +20,26 @@ struct FormFixture {
 
     FormFixture() { draw.Form1_Load(); }
 
-    void showLottery(Lottery lottery) { showLotterySigns(m, lottery); }
+    // Chooses a lottery as the user does: its layout from the menu (for EuroJackpot then the
+    // toggle label of EuroMillions).
+    void showLottery(Lottery lottery)
+    {
+        window.layouts().chooseLottery(layoutOf(lottery));
+        if (lottery == Lottery::EuroJackpot)
+            window.layouts().Label6_Click();
+    }
+    static Layouts::Layout layoutOf(Lottery lottery)
+    {
+        switch (lottery) {
+        case Lottery::SixOf45: return &Layouts::Bil6_45;
+        case Lottery::FiveOf36: return &Layouts::Bil5_36;
+        case Lottery::EuroMillions:
+        case Lottery::EuroJackpot: return &Layouts::Bil5_50;
+        case Lottery::PowerBall: return &Layouts::Bil5_59;
+        case Lottery::MegaMillions: return &Layouts::Bil5_75;
+        }
+        return &Layouts::Bil6_45;
+    }
     int runDraw() { return driver.runDraw(); }
     QList<int> mainNumbers() { return driver.mainNumbers(); }
 };

@@ -1,0 +1,164 @@
+#include "mainwin/layouts.h"
+
+#include "core/draw.h"
+#include "core/outcalls.h"
+#include "core/variant_list.h"
+#include "mainwin/lottery_layouts.h"
+#include "runtime/runtime.h"
+
+using namespace layouts;
+
+namespace {
+
+constexpr int kLastSlot = 17;
+
+// Shows or hides a control and, where the layout gives them, sets its place and width.
+void place(ControlHandle& control, const Placement& p)
+{
+    control.setVisible(p.shown);
+    if (!p.shown)
+        return;
+    if (p.left != kStays)
+        control.setLeft(p.left);
+    if (p.top != kStays)
+        control.setTop(p.top);
+    if (p.width != kStays)
+        control.setWidth(p.width);
+}
+
+}  // namespace
+
+Layouts::Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, VariantList& list, VariantExport& exporter,
+                 FocusReturn& focus)
+    : m_(module), rt_(runtime), draw_(draw), list_(list), export_(exporter), focus_(focus)
+{}
+
+int Layouts::offerToSave()
+{
+    m_.state.MainTop =
+        qint16(rt_.MsgBox(QStringLiteral("Варианты будут удалены.\r\nСохранить варианты?"), msg::YesNoQuestion));
+    if (m_.state.MainTop == msg::Yes)
+        export_.Pas();
+    return m_.state.MainTop;
+}
+
+void Layouts::chooseLottery(Layout layout)
+{
+    // The choices are disabled while a draw runs; this guards every other way in as well,
+    // so that no draw goes on under another lottery's ticket.
+    if (draw_.running())
+        return;
+    if (m_.Text(0).text().isEmpty()) {
+        (this->*layout)();
+        return;
+    }
+    offerToSave();
+    (this->*layout)();
+    m_.drawing.Cls();
+}
+
+void Layouts::Label6_Click()
+{
+    if (draw_.running())
+        return;
+    if (!m_.Text(0).text().isEmpty()) {
+        offerToSave();
+        m_.drawing.Cls();
+        list_.ClearVariants();
+    }
+    if (m_.Text19.text() == u"EuroJackpot") {
+        Bil5_50();
+    } else if (m_.Text19.text() == u"EuroMillions") {
+        m_.Text19.setText(QStringLiteral("EuroJackpot"));
+        m_.Label4.setCaption(QStringLiteral("Euro Stars"));
+        m_.Label6.setCaption(QStringLiteral("EuroMillions"));
+    }
+}
+
+void Layouts::Bil5_36() { layOut(kBil5_36); }
+void Layouts::Bil6_45() { layOut(kBil6_45); }
+void Layouts::Bil5_50() { layOut(kBil5_50); }
+void Layouts::Bil5_59() { layOut(kBil5_59); }
+void Layouts::Bil5_75() { layOut(kBil5_75); }
+
+void Layouts::layOut(const LotteryLayout& lottery)
+{
+    list_.ClearVariants();
+
+    (this->*lottery.ballPictures)();
+    (this->*lottery.column)();
+    (this->*lottery.ballRow)();
+    for (int k = 1; k <= 5; ++k)
+        m_.Image(k).setVisible(&m_.Image(k) == &(m_.*lottery.ticket));
+    m_.Image11.setVisible(lottery.sixBalls);
+    m_.Text19.setText(lottery.title.toString());
+    m_.Text19.setLeft(lottery.titleLeft);
+    m_.Text19.setWidth(lottery.titleWidth);
+    place(m_.Label4, lottery.label4);
+    if (lottery.label4.shown)
+        m_.Label4.setCaption(lottery.label4Caption.toString());
+    place(m_.Label6, lottery.label6);
+    if (lottery.label6.shown)
+        m_.Label6.setCaption(lottery.label6Caption.toString());
+    place(m_.Text(18), lottery.text18);
+    place(m_.Text(19), lottery.text19);
+
+    (m_.*lottery.start).setVisible(true);
+    m_.box.setText(QStringLiteral("0"));
+
+    for (const Choice& choice : choices())
+        (m_.*choice.entry).setChecked(choice.entry == lottery.checked);
+
+    for (const Choice& choice : choices())
+        (m_.*choice.button).setVisible(choice.button != lottery.modeButton);
+    (lottery.start == &Form1Module::Knopka ? m_.Knopka2 : m_.Knopka).setVisible(false);
+    for (int k = 1; k <= 6; ++k) {
+        m_.shar(k).setVisible(lottery.sixBalls);
+        if (lottery.sixBalls)
+            m_.shar(k).setText({});
+    }
+    if (lottery.sixBalls)
+        for (int k = 7; k <= 11; ++k)
+            m_.shar(k).setVisible(false);
+
+    focus_.Fokus();
+}
+
+void Layouts::Sdvig36() { placeBallRow(kSdvig36); }
+void Layouts::Sdvig() { placeBallRow(kSdvig); }
+void Layouts::Nazad() { placeBallRow(kNazad); }
+
+void Layouts::placeBallRow(const BallRow& row)
+{
+    for (int k = 0; k < 5; ++k) {
+        m_.Image(6 + k).setLeft(row.pictureLefts[k]);
+        m_.shar(7 + k).setLeft(row.boxLefts[k]);
+    }
+    for (int k = 0; k < 5; ++k) {
+        m_.Image(6 + k).setTop(row.picturesTop);
+        m_.shar(7 + k).setTop(row.boxesTop);
+    }
+    m_.Knopka2.setTop(row.knopka2Top);
+    m_.Knopka.setTop(row.knopkaTop);
+}
+
+void Layouts::Rus() { copyBallPicture(13); }
+void Layouts::Eur() { copyBallPicture(14); }
+void Layouts::Amer() { copyBallPicture(12); }
+
+void Layouts::copyBallPicture(int sample)
+{
+    for (int k = 6; k <= 10; ++k)
+        m_.Image(k).setPicture(m_.Image(sample).picture());
+}
+
+void Layouts::Uzko() { setColumn(kUzko); }
+void Layouts::Shiroko() { setColumn(kShiroko); }
+
+void Layouts::setColumn(const Column& column)
+{
+    for (m_.state.Idx = 0; m_.state.Idx <= kLastSlot; ++m_.state.Idx) {
+        m_.Text(m_.state.Idx).setWidth(column.width);
+        m_.Text(m_.state.Idx).setLeft(column.left);
+    }
+}
