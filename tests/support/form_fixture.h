@@ -2,8 +2,8 @@
 
 #include "mainwin/form1.h"
 #include "runtime/clickable_label.h"
-#include "runtime/drawing_surface.h"
 #include "runtime/command_button.h"
+#include "runtime/drawing_surface.h"
 #include "runtime/text_box_widget.h"
 #include "support/draw_driver.h"
 #include "support/scripted_runtime.h"
