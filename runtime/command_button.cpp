@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 void CommandButton::setPictures(const QPixmap& normal, const QPixmap& disabled, const QPixmap& pressed)
 {
@@ -33,13 +32,10 @@ void CommandButton::paintEvent(QPaintEvent* event)
     const QSizeF size = picture.deviceIndependentSize();
     const QPointF corner((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
     painter.drawPixmap(corner, picture);
+    // A dotted frame inside the edge shows the focus: Enter starts a draw here whichever way
+    // the focus came. (Styles draw theirs faintly, or only after keyboard navigation.)
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        // Styles draw the frame only after keyboard navigation; Enter starts a draw here
-        // whichever way the focus came, so the frame always shows.
-        option.state |= QStyle::State_KeyboardFocusChange;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -4.5, -4.5));
     }
 }

@@ -136,7 +136,11 @@ void MainWindowTest::startButtonShowsItsFocus()
     f.focus.Fokus();
     QVERIFY(f.m.Knopka.hasFocus());
     const QImage focused = f.m.Knopka.button()->grab().toImage();
-    QVERIFY(focused != unfocused);
+    int changed = 0;  // pixels that turned clearly darker or lighter
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            changed += std::abs(qGray(focused.pixel(x, y)) - qGray(unfocused.pixel(x, y))) > 80;
+    QVERIFY2(changed > 100, qPrintable(QString::number(changed)));
 }
 
 // On a grab of the real window: blue where a drawn number's cross is, none over the other
