@@ -12,6 +12,7 @@
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/picture_label.h"
 #include "runtime/text_box_widget.h"
 #include "runtime/twips.h"
 
@@ -104,11 +105,11 @@ ClickableLabel* makeLabel(const ControlRow& row, QWidget* parent)
     return label;
 }
 
-ClickableLabel* makePicture(const ControlRow& row, QWidget* parent)
+PictureLabel* makePicture(const ControlRow& row, QWidget* parent)
 {
-    auto* picture = new ClickableLabel(parent);
+    auto* picture = new PictureLabel(parent);
     picture->setFocusPolicy(Qt::NoFocus);
-    picture->setPixmap(loadPicture(row.picture));
+    picture->setPictureSource([artwork = row.picture] { return loadPicture(artwork); });
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/picture_label.h"
 #include "runtime/text_box_widget.h"
 #include "runtime/twips.h"
 
@@ -68,11 +69,12 @@ Button::Button(CommandButton* widget) : ControlHandle(widget) {}
 CommandButton* Button::button() const { return static_cast<CommandButton*>(w_); }
 void Button::setEnabled(bool on) { w_->setEnabled(on); }
 
-Picture::Picture(QLabel* widget) : ControlHandle(widget) {}
-QPixmap Picture::picture() const { return static_cast<QLabel*>(w_)->pixmap(); }
+Picture::Picture(PictureLabel* widget) : ControlHandle(widget) {}
+PictureLabel* Picture::pictureLabel() const { return static_cast<PictureLabel*>(w_); }
+QPixmap Picture::picture() const { return pictureLabel()->picture(); }
 void Picture::setPicture(const QPixmap& picture)
 {
-    static_cast<QLabel*>(w_)->setPixmap(picture);
+    pictureLabel()->setPicture(picture);
     const QSize size = picture.deviceIndependentSize().toSize();
     reshape(w_,
             [size](QRect& r) { r.setSize(QSize(twips::fromPixels(size.width()), twips::fromPixels(size.height()))); });

@@ -7,7 +7,7 @@ class ClickableLabel;
 class CommandButton;
 class DrawingSurface;
 class QAction;
-class QLabel;
+class PictureLabel;
 class QWidget;
 class TextBoxWidget;
 
@@ -92,8 +92,9 @@ public:
 class Picture : public ControlHandle {
 public:
     Picture() = default;
-    explicit Picture(QLabel* widget);
+    explicit Picture(PictureLabel* widget);
 
+    PictureLabel* pictureLabel() const;
     QPixmap picture() const;
     // The control takes the picture's size.
     void setPicture(const QPixmap& picture);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTest>
 
+#include "runtime/picture_label.h"
 #include "runtime/screen_placement.h"
 #include "support/form_fixture.h"
 #include "ticket/ticket_grids.h"
@@ -27,6 +28,7 @@ private slots:
     void variantBoxClickedDuringADrawTakesNoTyping();
     void startButtonShowsItsFocus();
     void windowShowsBlueCrossesOfTheLatestDraw();
+    void hiddenPicturesAreDecodedWhenFirstNeeded();
 };
 
 // Alt+F4, a taskbar's close or logging out: with nothing to lose the program ends; with
@@ -170,6 +172,24 @@ void MainWindowTest::windowShowsBlueCrossesOfTheLatestDraw()
     const QImage afterStart = inner->grab().toImage();
     for (int n = 1; n <= 45; ++n)
         QVERIFY(!blueAtCentre(afterStart, n));
+}
+
+// Start-up decodes only the pictures it shows; a hidden ticket is decoded when a layout
+// shows it, a hidden ball sample when a layout copies it.
+void MainWindowTest::hiddenPicturesAreDecodedWhenFirstNeeded()
+{
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const auto decoded = [&](int k) { return !f.m.Image(k).pictureLabel()->pixmap().isNull(); };
+    for (int k : {2, 6, 7, 8, 9, 10, 11})
+        QVERIFY2(decoded(k), qPrintable(QString::number(k)));
+    for (int k : {1, 3, 4, 5, 12, 13, 14})
+        QVERIFY2(!decoded(k), qPrintable(QString::number(k)));
+    f.window.layouts().Bil5_59();
+    QVERIFY(decoded(5) && decoded(12));
+    QCOMPARE(f.m.Image6.pictureLabel()->pixmap().size(), f.m.Image12.picture().size());
+    QVERIFY(!decoded(1) && !decoded(3) && !decoded(14));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,6 +5,7 @@
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/picture_label.h"
 #include "runtime/text_box_widget.h"
 
 BareForm1::BareForm1()
@@ -21,7 +22,7 @@ BareForm1::BareForm1()
     for (Label* label : {&m.Label1, &m.Label2, &m.Label3, &m.Label4, &m.Label5, &m.Label6})
         *label = Label(new ClickableLabel(&window));
     for (int k = 1; k <= 14; ++k)
-        m.Image(k) = Picture(new ClickableLabel(&window));
+        m.Image(k) = Picture(new PictureLabel(&window));
     for (MenuItem* item : {&m.File, &m.Open, &m.Save, &m.Exit, &m.Gosloto, &m.A5x36, &m.A6x45, &m.Loto, &m.A5x50,
                            &m.A5x59, &m.A5x75, &m.About})
         *item = MenuItem(new QAction(&window));

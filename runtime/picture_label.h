@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <QPixmap>
+
+#include "runtime/clickable_label.h"
+
+// A picture control that decodes its picture only when it is first shown or read, so that
+// the hidden tickets and ball samples cost nothing at start-up.
+class PictureLabel : public ClickableLabel {
+    Q_OBJECT
+public:
+    using ClickableLabel::ClickableLabel;
+
+    // The picture comes from load() when it is first needed.
+    void setPictureSource(std::function<QPixmap()> load);
+    // The picture shown, decoded now if it has not been yet.
+    QPixmap picture();
+    // Shows this picture instead; a pending one is dropped.
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void loadPending();
+
+    std::function<QPixmap()> pending_;
+};
