@@ -20,7 +20,7 @@ deps:
 	./scripts/install-deps.sh
 
 bench: build
-	./$(BUILD_DIR)/bench/lottery-bench
+	./bench/run.sh $(BUILD_DIR)
 
 # A Debian package of the program, build/lottery-generator_<version>_<arch>.deb.
 package: build
