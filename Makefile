@@ -4,7 +4,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
 
-.PHONY: run test build deps bench pictures clean
+.PHONY: run test build deps bench package pictures clean
 
 run: build
 	./$(BUILD_DIR)/lottery-generator
@@ -20,7 +20,11 @@ deps:
 	./scripts/install-deps.sh
 
 bench: build
-	./$(BUILD_DIR)/bench/lottery-bench
+	./bench/run.sh $(BUILD_DIR)
+
+# A Debian package of the program, build/lottery-generator_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Redraws the committed pictures in pictures/png from their drawing program.
 pictures: build

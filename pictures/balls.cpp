@@ -155,7 +155,7 @@ void plainRedPattern(QPainter& painter, const Ball&)
 
 // Paints the ball on image: the patterned, shaded sphere and then the spot.
 template <typename Pattern>
-void paintBall(QImage& image, int scale, const Ball& ball, Pattern pattern)
+void paintBall(QImage& image, qreal scale, const Ball& ball, Pattern pattern)
 {
     const double r = ball.radius;
 
@@ -246,9 +246,12 @@ Picture ballPicture(const QString& name, QSize size, Ball ball, Pattern pattern)
             }};
 }
 
-QImage drawIcon(int scale)
+}  // namespace
+
+QImage icon(int pixels)
 {
-    QImage image(QSize(24, 24) * scale, QImage::Format_ARGB32_Premultiplied);
+    const qreal scale = pixels / 24.0;
+    QImage image(QSize(pixels, pixels), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const Ball ball{{12.0, 12.0}, 11.5, {12.6, 12.9}, 6.6};
     paintBall(image, scale, ball, plainRedPattern);
@@ -259,12 +262,11 @@ QImage drawIcon(int scale)
                      QPoint(int(std::lround(spot.right() * scale)) - 1, int(std::lround(spot.bottom() * scale)) - 1));
     const QString seven = QStringLiteral("7");
     drawCentred(painter,
-                fittingFont(QStringLiteral("Liberation Sans"), true, 12 * scale, seven, QSize(7 * scale, 8 * scale)),
+                fittingFont(QStringLiteral("Liberation Sans"), true, int(std::lround(12 * scale)), seven,
+                            QSize(int(std::lround(7 * scale)), int(std::lround(8 * scale)))),
                 seven, area, Qt::black);
     return image;
 }
-
-}  // namespace
 
 std::vector<Picture> balls()
 {
@@ -272,7 +274,7 @@ std::vector<Picture> balls()
         ballPicture("ball_rus", {72, 70}, {{36.5, 35.0}, 34.5, numberSpotCentre, numberSpotRadius}, russianPattern),
         ballPicture("ball_eur", {67, 64}, {{34.5, 32.0}, 31.5, numberSpotCentre, numberSpotRadius}, europeanPattern),
         ballPicture("ball_amer", {67, 66}, {{34.0, 33.0}, 32.5, numberSpotCentre, numberSpotRadius}, americanPattern),
-        {"icon", {24, 24}, drawIcon},
+        {"icon", {24, 24}, [](int scale) { return icon(24 * scale); }},
     };
 }
 

@@ -1,6 +1,6 @@
 // Draws every picture of the program and writes each as name.png and, drawn
 // at twice the size for HiDPI screens, name@2x.png into the folder given as
-// the first argument.
+// the first argument; the icon also as icon_256.png for the desktop's icon theme.
 
 #include "pictures.h"
 
@@ -9,6 +9,20 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+
+namespace {
+
+bool write(const QImage& image, QSize size, const QString& file)
+{
+    if (image.size() != size || !image.save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -39,15 +53,13 @@ int main(int argc, char* argv[])
 
     for (const pictures::Picture& picture : all) {
         for (int scale : {1, 2}) {
-            const QImage image = picture.draw(scale);
             const QString file = folder.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@2x"))
                                                  + QStringLiteral(".png"));
-            if (image.size() != picture.size * scale || !image.save(file, "PNG")) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            if (!write(picture.draw(scale), picture.size * scale, file))
                 return 1;
-            }
-            std::printf("%s\n", qPrintable(file));
         }
     }
+    if (!write(pictures::icon(256), QSize(256, 256), folder.filePath(QStringLiteral("icon_256.png"))))
+        return 1;
     return 0;
 }

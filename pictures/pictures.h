@@ -21,4 +21,8 @@ std::vector<Picture> tickets();
 std::vector<Picture> balls();
 std::vector<Picture> buttons();
 
+// The program's icon, a 24-pixel design drawn at any size (the desktop's icon theme
+// also wants it at 256 pixels).
+QImage icon(int pixels);
+
 }  // namespace pictures

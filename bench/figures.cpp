@@ -1,0 +1,152 @@
+// Prints the program's figures beside their limits: the in-process ones (the random
+// source, the draw) from Google Benchmark, the start-up and memory ones from starting the
+// program and a minimal Qt window in turns, offscreen and, given --display=:N, in that X
+// server. Every figure is a median; each ratio is checked against its target.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QApplication>
+
+#include <unistd.h>
+
+#include "startup_pairs.h"
+
+namespace {
+
+constexpr int kPairs = 20;
+constexpr double kNone = std::numeric_limits<double>::infinity();
+
+struct Target {
+    double low, high;  // the ratio must lie in low..high
+};
+
+std::string targetText(Target t)
+{
+    char text[32];
+    if (t.low <= 0)
+        std::snprintf(text, sizeof text, "<= %.2f", t.high);
+    else if (t.high == kNone)
+        std::snprintf(text, sizeof text, ">= %.2f", t.low);
+    else
+        std::snprintf(text, sizeof text, "%.2f..%.2f", t.low, t.high);
+    return text;
+}
+
+std::string valueText(double value, std::string_view unit)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f %s", value < 10 ? 3 : 2, value, std::string(unit).c_str());
+    return text;
+}
+
+void printLine(std::string_view figure, std::string_view measured, std::string_view against, std::string_view ratio,
+               std::string_view target, std::string_view result)
+{
+    std::printf("%-32s %12s  %-24s %7s  %-10s %s\n", std::string(figure).c_str(), std::string(measured).c_str(),
+                std::string(against).c_str(), std::string(ratio).c_str(), std::string(target).c_str(),
+                std::string(result).c_str());
+}
+
+void printRow(std::string_view figure, double measured, double against, std::string_view unit,
+              std::string_view againstWhat, double ratio, Target target)
+{
+    char ratioText[16];
+    std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
+    const bool inside = ratio >= target.low && ratio <= target.high;
+    printLine(figure, valueText(measured, unit), valueText(against, unit) + " " + std::string(againstWhat), ratioText,
+              targetText(target), inside ? "inside" : "OUTSIDE");
+}
+
+// Prints Google Benchmark's own lines and keeps each benchmark's median.
+class MedianCollector : public benchmark::ConsoleReporter {
+public:
+    MedianCollector() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run;
+        }
+    }
+    std::map<std::string, Run> medians;
+};
+
+// The in-process figures: numbers a second against a floor, or seconds against a target.
+struct InProcessFigure {
+    const char* benchmark;
+    const char* label;
+    bool rate;        // items a second (in millions), else wall time (in seconds)
+    double limit;     // in the same unit
+    Target target;
+};
+
+constexpr InProcessFigure kInProcess[] = {
+    {"RandomGenerator::uniform", "random numbers, generator", true, 10.0, {1.0, kNone}},
+    {"Runtime::Rnd", "random numbers, Runtime::Rnd", true, 10.0, {1.0, kNone}},
+    {"draw", "20-tick draw, real timer", false, 2.00, {0.95, 1.05}},
+};
+
+void printStartUp(const char* where, const StartUpFigures& f)
+{
+    printRow(std::string("start-up to idle, ") + where, f.programMs, f.floorMs, "ms", "minimal window", f.timeRatio,
+             {0, 1.2});
+    printRow(std::string("peak memory at idle, ") + where, f.programMb, f.floorMb, "MB", "minimal window",
+             f.memoryRatio, {0, 1.2});
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    std::string display;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with("--display="))
+            display = arg.substr(10);
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;  // Qt is given none of the arguments
+    QApplication app(qtArgc, argv);
+    MedianCollector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    StartUpFigures offscreen{}, xvfb{};
+    try {
+        offscreen = measureStartUp(LOTTERY_PROBE, FLOOR_PROBE, kPairs, "offscreen");
+        if (!display.empty())
+            xvfb = measureStartUp(LOTTERY_PROBE, FLOOR_PROBE, kPairs, "xcb", display);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+
+    std::printf("\nMedians; start-up and memory over %d paired runs, the ratio being the median of the pairs'.\n",
+                kPairs);
+    printLine("figure", "program", "against", "ratio", "target", "result");
+    printStartUp("offscreen", offscreen);
+    if (!display.empty())
+        printStartUp("Xvfb", xvfb);
+    for (const InProcessFigure& figure : kInProcess) {
+        const auto found = collector.medians.find(figure.benchmark);
+        if (found == collector.medians.end())
+            continue;  // left out by --benchmark_filter
+        const benchmark::BenchmarkReporter::Run& run = found->second;
+        const double value = figure.rate ? run.counters.at("items_per_second").value / 1e6
+                                         : run.real_accumulated_time / double(run.iterations);
+        printRow(figure.label, value, figure.limit, figure.rate ? "M/s" : "s", figure.rate ? "floor" : "target",
+                 value / figure.limit, figure.target);
+    }
+    return 0;
+}
