@@ -4,7 +4,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
 
-.PHONY: run test build deps bench package pictures clean
+.PHONY: run test test-asan build deps bench package pictures clean
 
 run: build
 	./$(BUILD_DIR)/lottery-generator
@@ -15,6 +15,15 @@ test: build
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# its own build folder; any fault they find stops the test that met it.
+ASAN_DIR := build-asan
+test-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOTTERY_SANITIZE=ON -DLOTTERY_WERROR=$(WERROR)
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 deps:
 	./scripts/install-deps.sh
@@ -31,4 +40,4 @@ pictures: build
 	./$(BUILD_DIR)/pictures/draw-pictures pictures/png
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)
