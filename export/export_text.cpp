@@ -1,0 +1,11 @@
+#include "export/export_text.h"
+
+QString exportText(const QString& title, const std::array<QString, 18>& variantLines, const QString& date,
+                   const QString& time)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text = title + lineEnd;
+    for (const QString& line : variantLines)
+        text += line + lineEnd;
+    return text + QStringLiteral("Data") + date + time;
+}
