@@ -1,10 +1,16 @@
 #include "runtime/qt_runtime.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrinter>
 
 #include "runtime/clock_text.h"
+
+QtRuntime::QtRuntime() = default;
+QtRuntime::~QtRuntime() = default;
 
 int QtRuntime::MsgBox(const QString& prompt, int style, const QString& title)
 {
@@ -31,3 +37,9 @@ float QtRuntime::uniform() { return random_.uniform(); }
 QString QtRuntime::currentDateText() { return shortDateText(QDate::currentDate(), QLocale::system()); }
 
 QString QtRuntime::currentTimeText() { return timeWithSecondsText(QTime::currentTime(), QLocale::system()); }
+
+void QtRuntime::clipboardClear() { QGuiApplication::clipboard()->clear(); }
+
+void QtRuntime::clipboardSetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtRuntime::clipboardText() { return QGuiApplication::clipboard()->text(); }
