@@ -24,5 +24,5 @@ void draw(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(draw)->Name("draw")->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(draw)->Name("draw")->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
+    benchmark::kMillisecond);

@@ -84,8 +84,8 @@ public:
 struct InProcessFigure {
     const char* benchmark;
     const char* label;
-    bool rate;        // items a second (in millions), else wall time (in seconds)
-    double limit;     // in the same unit
+    bool rate;     // items a second (in millions), else wall time (in seconds)
+    double limit;  // in the same unit
     Target target;
 };
 

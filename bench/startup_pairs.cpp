@@ -82,8 +82,7 @@ Run runProbe(const std::string& program, const std::vector<std::string>& env)
 
     long long idleNs = 0;
     long peakKb = 0;
-    if (!read || std::sscanf(line, "%lld %ld", &idleNs, &peakKb) != 2 || !WIFEXITED(status)
-        || WEXITSTATUS(status) != 0)
+    if (!read || std::sscanf(line, "%lld %ld", &idleNs, &peakKb) != 2 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(program + " did not report an idle start-up");
     const double ms = (idleNs - std::chrono::nanoseconds(start.time_since_epoch()).count()) / 1e6;
     return {ms, peakKb / 1024.0};

@@ -42,6 +42,10 @@ void ControlHandle::setWidth(int t)
 {
     reshape(w_, [t](QRect& r) { r.setWidth(t); });
 }
+void ControlHandle::setHeight(int t)
+{
+    reshape(w_, [t](QRect& r) { r.setHeight(t); });
+}
 
 bool ControlHandle::enabledFlag() const { return !w_->testAttribute(Qt::WA_Disabled); }
 

@@ -30,6 +30,7 @@ public:
     void setLeft(int twips);
     void setTop(int twips);
     void setWidth(int twips);
+    void setHeight(int twips);
 
 protected:
     ControlHandle() = default;

@@ -1,9 +1,12 @@
 #include "runtime/qt_runtime.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -31,6 +34,9 @@ void keepLinesWhole(QMessageBox& box, const QString& prompt)
 
 }  // namespace
 
+QtRuntime::QtRuntime() = default;
+QtRuntime::~QtRuntime() = default;
+
 int QtRuntime::MsgBox(const QString& prompt, int style, const QString& title)
 {
     const bool yesNo = style == msg::YesNoQuestion || style == msg::YesNoWarning;
@@ -57,3 +63,9 @@ float QtRuntime::uniform() { return random_.uniform(); }
 QString QtRuntime::currentDateText() { return shortDateText(QDate::currentDate(), QLocale::system()); }
 
 QString QtRuntime::currentTimeText() { return timeWithSecondsText(QTime::currentTime(), QLocale::system()); }
+
+void QtRuntime::clipboardClear() { QGuiApplication::clipboard()->clear(); }
+
+void QtRuntime::clipboardSetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtRuntime::clipboardText() { return QGuiApplication::clipboard()->text(); }

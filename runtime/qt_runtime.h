@@ -1,15 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include <QPointer>
 #include <QWidget>
 
 #include "runtime/random_generator.h"
 #include "runtime/runtime.h"
 
-// The runtime the program runs on: Qt's message boxes, the system clock and locale, and
-// a generator seeded from the system's entropy source.
+// The runtime the program runs on: Qt's message boxes and common dialogs, the system
+// clock, locale and clipboard, the system's printer, and a generator seeded from the
+// system's entropy source.
 class QtRuntime : public Runtime {
 public:
+    QtRuntime();
+    ~QtRuntime() override;
+
     // Message boxes are modal to this window.
     void setDialogParent(QWidget* parent) { parent_ = parent; }
 
@@ -19,10 +25,24 @@ public:
     QString currentDateText() override;
     QString currentTimeText() override;
 
+    QString ShowOpen(const FileDialogRequest& request) override;
+    QString ShowSave(const FileDialogRequest& request) override;
+    QPrinter& printer() override;
+    std::optional<int> ShowPrinter() override;
+    std::optional<QFont> ShowFont(const QFont& current) override;
+
+    void clipboardClear() override;
+    void clipboardSetText(const QString& text) override;
+    QString clipboardText() override;
+
 protected:
     float uniform() override;
 
 private:
+    // The common dialogs are modal to the window the user works in, else to the dialog parent.
+    QWidget* dialogParent() const;
+
     QPointer<QWidget> parent_;
+    std::unique_ptr<QPrinter> printer_;  // made when first used: finding the printers takes time
     RandomGenerator random_;
 };

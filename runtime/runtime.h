@@ -1,6 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include <QFont>
 #include <QString>
+
+#include "runtime/file_dialog_request.h"
+
+class QPrinter;
 
 // Message-box styles and answers.
 namespace msg {
@@ -35,6 +42,23 @@ public:
     // The current date in the system's short form and the time with seconds.
     virtual QString currentDateText() = 0;
     virtual QString currentTimeText() = 0;
+
+    // The open and save dialogs: the chosen file's full path, empty when cancelled.
+    virtual QString ShowOpen(const FileDialogRequest& request) = 0;
+    virtual QString ShowSave(const FileDialogRequest& request) = 0;
+
+    // The printer, and its print dialog: the number of copies chosen, nothing when cancelled.
+    // The printer is left to print every page once; the caller prints the copies itself.
+    virtual QPrinter& printer() = 0;
+    virtual std::optional<int> ShowPrinter() = 0;
+
+    // The font dialog, opened at the given font: the chosen font, nothing when cancelled.
+    virtual std::optional<QFont> ShowFont(const QFont& current) = 0;
+
+    // The clipboard, in its text form; the text is empty when it holds none.
+    virtual void clipboardClear() = 0;
+    virtual void clipboardSetText(const QString& text) = 0;
+    virtual QString clipboardText() = 0;
 
 protected:
     virtual float uniform() = 0;

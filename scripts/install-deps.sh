@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream dpkg-dev file
   libbenchmark-dev
+  poppler-utils
 )
 
 missing=()

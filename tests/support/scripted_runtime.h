@@ -1,17 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "runtime/random_generator.h"
 #include "runtime/runtime.h"
 
-// A runtime for tests: message boxes are answered from a script and recorded, random
-// numbers come from a fixed seed (or from values a test forces), and End is recorded.
+// A runtime for tests: message boxes and common dialogs are answered from a script and
+// recorded, random numbers come from a fixed seed (or from values a test forces), End is
+// recorded, the clipboard lives in memory and the printer is a PDF file.
 class ScriptedRuntime : public Runtime {
 public:
+    ScriptedRuntime();
+    ~ScriptedRuntime() override;
+
     struct Shown {
         QString prompt;
         int style;
@@ -31,12 +39,48 @@ public:
     QString date = QStringLiteral("21.12.2024");
     QString time = QStringLiteral("9:05:07");
 
+    // What each open and save dialog was shown with. Both take their answers in order from
+    // fileAnswers: a path, or an empty text for a cancel; with none left a dialog is cancelled.
+    QList<FileDialogRequest> openDialogs;
+    QList<FileDialogRequest> saveDialogs;
+    QStringList fileAnswers;
+
+    // The print dialog answers these copies, or cancels when empty; it counts its showings.
+    std::optional<int> printCopies = 1;
+    int printDialogs = 0;
+    // The printer writes this PDF file; no real printer is ever used.
+    void printToPdf(const QString& path);
+
+    // The font dialog answers this font, or cancels when empty; it records the fonts it
+    // was opened at.
+    std::optional<QFont> fontAnswer;
+    QList<QFont> fontDialogs;
+
+    // The clipboard's text, and how many times it was cleared.
+    QString clipboard;
+    int clipboardClears = 0;
+
     int MsgBox(const QString& prompt, int style, const QString& title) override;
     void End() override { ++endCalls; }
     void Randomize() override { ++randomizeCalls; }
     QString currentDateText() override { return date; }
     QString currentTimeText() override { return time; }
 
+    QString ShowOpen(const FileDialogRequest& request) override;
+    QString ShowSave(const FileDialogRequest& request) override;
+    QPrinter& printer() override;
+    std::optional<int> ShowPrinter() override;
+    std::optional<QFont> ShowFont(const QFont& current) override;
+
+    void clipboardClear() override;
+    void clipboardSetText(const QString& text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
+
 protected:
     float uniform() override;
+
+private:
+    QString nextFileAnswer();
+
+    std::unique_ptr<QPrinter> printer_;  // made when first used
 };

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "notepad/notepad_document.h"
+#include "runtime/controls.h"
+#include "runtime/file_dialog_request.h"
+#include "runtime/multiline_text_box.h"
+
+class Runtime;
+
+// The notepad window: its controls by name, the settings of its common dialog and its
+// procedures. The document it edits belongs to the caller and outlives the window.
+class frmMEdit : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMEdit(Runtime& runtime, NotepadDocument& document);
+    ~frmMEdit() override;
+
+    // --- Controls ---------------------------------------------------------------
+    MultiLineTextBox Text1;
+    MenuItem mnuFNew, Open, Save, mnuFSaveAs, Print, Exit;
+    MenuItem mnuPrEdit, mnuECut, mnuECopy, mnuEPaste, mnuDell;
+    MenuItem Font;
+
+    // The open and save dialogs' settings; each one changed stays for the later dialogs.
+    FileDialogRequest CommonDialog2;
+
+    NotepadDocument& document() const { return doc_; }
+
+    // --- Documents and files ------------------------------------------------------
+    enum class SaveResult { Unchanged, Cancelled, Saved, Failed };
+    SaveResult SaveFile();
+    // Runs as the window closes: whether it may close, which only a failed save refuses.
+    bool ExitFile();
+    void mnuFNew_Click();
+    void Open_Click();
+    void Save_Click();
+    void mnuFSaveAs_Click();
+    void Exit_Click();
+    void Text1_Change();
+
+    // --- Editing, printing, font and fitting --------------------------------------
+    void mnuPrEdit_Click();
+    void mnuECut_Click();
+    void mnuECopy_Click();
+    void mnuEPaste_Click();
+    void mnuDell_Click();
+    void Print_Click();
+    void Font_Click();
+    void Form_Resize();
+
+signals:
+    // The window has closed; it is destroyed soon after.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Asks for the name to save under; false when the dialog was cancelled.
+    bool chooseSaveName();
+    // Writes the document to FileName and tells the user how that went.
+    SaveResult writeDocument();
+
+    Runtime& rt_;
+    NotepadDocument& doc_;
+    bool placed_ = false;
+};

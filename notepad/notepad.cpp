@@ -1,0 +1,31 @@
+#include "notepad/notepad.h"
+
+Notepad::Notepad(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runtime) {}
+
+// The window goes without its closing questions: the program is ending.
+Notepad::~Notepad() { delete window_; }
+
+void Notepad::Show()
+{
+    if (!window_) {
+        window_ = new frmMEdit(rt_, document_);
+        connect(window_, &frmMEdit::unloaded, this, [this] {
+            window_ = nullptr;
+            emit closed();
+        });
+    }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+QString Notepad::text() const { return window_ ? window_->Text1.text() : QString(); }
+
+void Notepad::setText(const QString& text)
+{
+    if (window_)
+        window_->Text1.setText(text);
+}
+
+bool Notepad::Unload() { return !window_ || window_->close(); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "notepad/frm_medit.h"
+#include "notepad/notepad_document.h"
+
+class Runtime;
+
+// The notepad as the rest of the program sees it: it owns the document, which lives as
+// long as the program, and creates the window when it is shown and destroys it when it
+// is closed.
+class Notepad : public QObject {
+    Q_OBJECT
+public:
+    explicit Notepad(Runtime& runtime, QObject* parent = nullptr);
+    ~Notepad() override;
+
+    // Creates the window when it is closed (empty text, first caption), shows and raises it.
+    void Show();
+    // The text of Text1; empty while the window is closed.
+    QString text() const;
+    // Replaces the whole text in one assignment, which sets Changed. Does nothing while
+    // the window is closed: show it first.
+    void setText(const QString& text);
+    // Closes the window through ExitFile; false when it stayed open after a failed save.
+    bool Unload();
+    bool isOpen() const { return window_ != nullptr; }
+    // The open window, or nullptr.
+    frmMEdit* window() const { return window_; }
+    NotepadDocument& document() { return document_; }
+
+signals:
+    // The window has closed, whichever way it was closed.
+    void closed();
+
+private:
+    Runtime& rt_;
+    NotepadDocument document_;
+    frmMEdit* window_ = nullptr;
+};

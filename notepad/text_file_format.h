@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The bytes a notepad file holds for a text: the text unchanged, its line ends included,
+// followed by one CR LF, in the locale's encoding (UTF-8) without a byte order mark.
+QByteArray encodeNotepadFile(const QString& text);
+
+// The text that opening a file adds to the notepad: every line of the file followed by
+// CR LF. CR LF, a lone LF and a lone CR each end a line, and a last line without an end
+// gets one; an empty file adds nothing. The bytes are UTF-8 when they are valid UTF-8 (a
+// leading byte order mark is dropped), otherwise Windows-1251, as files made on Windows are.
+QString decodeNotepadFile(const QByteArray& bytes);

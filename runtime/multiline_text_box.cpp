@@ -1,0 +1,55 @@
+#include "runtime/multiline_text_box.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace {
+
+// The box keeps its lines as paragraphs; the program sees them ended by CR LF.
+QString withLineEnds(QString text) { return text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")); }
+
+// Changes one property of the box's font, keeping the others.
+template <typename Change>
+void changeFont(QPlainTextEdit* edit, Change change)
+{
+    QFont font = edit->font();
+    change(font);
+    edit->setFont(font);
+}
+
+}  // namespace
+
+MultiLineTextBox::MultiLineTextBox(QPlainTextEdit* edit) : ControlHandle(edit) {}
+QPlainTextEdit* MultiLineTextBox::edit() const { return static_cast<QPlainTextEdit*>(w_); }
+
+QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
+void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }
+
+QString MultiLineTextBox::selText() const { return withLineEnds(edit()->textCursor().selectedText()); }
+void MultiLineTextBox::setSelText(const QString& text)
+{
+    QTextCursor cursor = edit()->textCursor();
+    cursor.insertText(text);
+    edit()->setTextCursor(cursor);
+}
+
+QString MultiLineTextBox::fontName() const { return edit()->font().family(); }
+void MultiLineTextBox::setFontName(const QString& name)
+{
+    changeFont(edit(), [&name](QFont& f) { f.setFamily(name); });
+}
+float MultiLineTextBox::fontSize() const { return float(edit()->font().pointSizeF()); }
+void MultiLineTextBox::setFontSize(float points)
+{
+    changeFont(edit(), [points](QFont& f) { f.setPointSizeF(points); });
+}
+bool MultiLineTextBox::fontBold() const { return edit()->font().bold(); }
+void MultiLineTextBox::setFontBold(bool on)
+{
+    changeFont(edit(), [on](QFont& f) { f.setBold(on); });
+}
+bool MultiLineTextBox::fontItalic() const { return edit()->font().italic(); }
+void MultiLineTextBox::setFontItalic(bool on)
+{
+    changeFont(edit(), [on](QFont& f) { f.setItalic(on); });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class QPrinter;
+
+// One print document: each Print adds a string followed by a line end, and EndDoc hands
+// the whole to the printer in the printer's default font, line after line, a line too
+// long for the page wrapping onto the next, and onto as many pages as it needs. A printer
+// that cannot start prints nothing.
+class PrintDocument {
+public:
+    explicit PrintDocument(QPrinter& printer) : printer_(printer) {}
+
+    void Print(const QString& text);
+    void EndDoc();
+
+private:
+    QPrinter& printer_;
+    QStringList lines_;
+};

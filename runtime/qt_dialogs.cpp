@@ -1,0 +1,76 @@
+// The common dialogs of the Qt runtime: open, save, print and font.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "runtime/qt_runtime.h"
+
+namespace {
+
+QString showFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(request.filter);
+    dialog.setDefaultSuffix(request.defaultExt);
+    // A pattern as the name only says what to list, which the filter already does.
+    if (!request.fileName.contains(u'*') && !request.fileName.contains(u'?'))
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+QWidget* QtRuntime::dialogParent() const
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : parent_.data();
+}
+
+QString QtRuntime::ShowOpen(const FileDialogRequest& request)
+{
+    return showFileDialog(dialogParent(), request, QFileDialog::AcceptOpen);
+}
+
+QString QtRuntime::ShowSave(const FileDialogRequest& request)
+{
+    return showFileDialog(dialogParent(), request, QFileDialog::AcceptSave);
+}
+
+QPrinter& QtRuntime::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+std::optional<int> QtRuntime::ShowPrinter()
+{
+    QPrinter& target = printer();
+    QPrintDialog dialog(&target, dialogParent());
+    // The whole text is printed every time: no page range, selection or current page.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int copies = target.copyCount();
+    // The copies follow one another in one document, so the printer must not repeat it.
+    target.setCopyCount(1);
+    target.setPrintRange(QPrinter::AllPages);
+    return copies;
+}
+
+std::optional<QFont> QtRuntime::ShowFont(const QFont& current)
+{
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, current, dialogParent());
+    if (!chosen)
+        return std::nullopt;
+    return font;
+}

@@ -1,0 +1,203 @@
+// The notepad's edit menu and commands, its font command and the fitting of its text box.
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTextCursor>
+
+#include "notepad/text_box_fitting.h"
+#include "notepad_fixture.h"
+#include "runtime/twips.h"
+
+namespace {
+
+// Selects count characters of the text box from start; a count of 0 only puts the caret there.
+void select(frmMEdit& w, int start, int count)
+{
+    QPlainTextEdit* edit = w.Text1.edit();
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + count, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+
+}  // namespace
+
+class NotepadEditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void editMenuEnablesWhatCanAct_data();
+    void editMenuEnablesWhatCanAct();
+    void editCommands_data();
+    void editCommands();
+    void font_data();
+    void font();
+    void fitting_data();
+    void fitting();
+    void textBoxFollowsTheWindow_data();
+    void textBoxFollowsTheWindow();
+};
+
+void NotepadEditingTest::editMenuEnablesWhatCanAct_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("selected");  // characters selected
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<bool>("others");  // cut, copy and delete
+    QTest::newRow("empty clipboard, no selection") << "" << 0 << false << false;
+    QTest::newRow("text on the clipboard and a selection") << "x" << 2 << true << true;
+    QTest::newRow("a selection, empty clipboard") << "" << 2 << false << true;
+}
+
+void NotepadEditingTest::editMenuEnablesWhatCanAct()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(int, selected);
+    QFETCH(bool, paste);
+    QFETCH(bool, others);
+    NotepadFixture f;
+    f.notepad.setText(QStringLiteral("abcdef"));
+    select(f.w(), 1, selected);
+    f.rt.clipboard = clipboard;
+    // Opening the menu runs its click before the entries show.
+    auto* menu = f.w().mnuPrEdit.action()->menu();
+    menu->popup(QPoint());
+    QCOMPARE(f.w().mnuEPaste.enabled(), paste);
+    QCOMPARE(f.w().mnuECut.enabled(), others);
+    QCOMPARE(f.w().mnuECopy.enabled(), others);
+    QCOMPARE(f.w().mnuDell.enabled(), others);
+    menu->hide();
+}
+
+void NotepadEditingTest::editCommands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("clears");
+    // The box holds "ab\r\ncdef" with "old" on the clipboard.
+    QTest::newRow("cut") << "mnuECut" << 4 << 2 << "ab\r\ncf"
+                         << "de" << true << 1;
+    QTest::newRow("cut across a line end") << "mnuECut" << 1 << 3 << "adef"
+                                           << "b\r\nc" << true << 1;
+    QTest::newRow("copy") << "mnuECopy" << 4 << 2 << "ab\r\ncdef"
+                          << "de" << false << 1;
+    QTest::newRow("paste over a selection") << "mnuEPaste" << 4 << 2 << "ab\r\ncoldf"
+                                            << "old" << true << 0;
+    QTest::newRow("paste at the caret") << "mnuEPaste" << 1 << 0 << "aoldb\r\ncdef"
+                                        << "old" << true << 0;
+    QTest::newRow("delete") << "mnuDell" << 4 << 2 << "ab\r\ncf"
+                            << "old" << true << 0;
+}
+
+void NotepadEditingTest::editCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(int, start);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, changed);
+    QFETCH(int, clears);
+    NotepadFixture f;
+    f.notepad.setText(QStringLiteral("ab\r\ncdef"));
+    f.notepad.document().Changed = false;
+    f.rt.clipboard = QStringLiteral("old");
+    select(f.w(), start, count);
+    auto* action = f.w().findChild<QAction*>(command);
+    action->setEnabled(true);
+    action->trigger();
+    QCOMPARE(f.notepad.text(), text);
+    QCOMPARE(f.rt.clipboard, clipboard);
+    QCOMPARE(f.notepad.document().Changed, changed);
+    QCOMPARE(f.rt.clipboardClears, clears);
+}
+
+void NotepadEditingTest::font_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("OK applies the chosen font") << true;
+    QTest::newRow("cancel changes nothing") << false;
+}
+
+void NotepadEditingTest::font()
+{
+    QFETCH(bool, chosen);
+    NotepadFixture f;
+    f.notepad.setText(QStringLiteral("текст"));
+    f.notepad.document().Changed = false;
+    QFont answer(QStringLiteral("DejaVu Serif"), 20, QFont::Bold, true);
+    answer.setUnderline(true);
+    answer.setStrikeOut(true);
+    if (chosen)
+        f.rt.fontAnswer = answer;
+    f.w().Font.action()->trigger();
+
+    QCOMPARE(f.rt.fontDialogs.size(), 1);
+    QCOMPARE(f.rt.fontDialogs[0].family(), QStringLiteral("Arial"));  // opened at the box's font
+    QCOMPARE(f.w().Text1.fontName(), chosen ? QStringLiteral("DejaVu Serif") : QStringLiteral("Arial"));
+    QCOMPARE(f.w().Text1.fontSize(), chosen ? 20.0f : 12.0f);
+    QCOMPARE(f.w().Text1.fontBold(), chosen);
+    QCOMPARE(f.w().Text1.fontItalic(), chosen);
+    const QFont applied = f.w().Text1.edit()->font();
+    QVERIFY(!applied.underline() && !applied.strikeOut());
+    QVERIFY(!f.notepad.document().Changed);
+    QVERIFY(f.rt.shown.isEmpty());
+}
+
+void NotepadEditingTest::fitting_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("fitted");
+    QTest::newRow("margins inside the room") << QSize(3500, 10300) << QSize(3435, 9600) << QSize(3400, 9500);
+    QTest::newRow("thin frame: held to the room") << QSize(3465, 10400) << QSize(3435, 9300) << QSize(3365, 9300);
+    QTest::newRow("smaller than the margins: zero") << QSize(90, 700) << QSize(60, 0) << QSize(0, 0);
+}
+
+void NotepadEditingTest::fitting()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QSize, room);
+    QFETCH(QSize, fitted);
+    QCOMPARE(fittedTextBoxSize(outer, room), fitted);
+}
+
+void NotepadEditingTest::textBoxFollowsTheWindow_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<QSize>("size");  // for a window that is not maximised
+    QTest::addColumn<bool>("fits");   // false: smaller than the margins, the box has no size
+    QTest::newRow("maximised") << true << QSize() << true;
+    QTest::newRow("wide and low") << false << QSize(700, 300) << true;
+    QTest::newRow("tiny") << false << QSize(1, 1) << false;
+}
+
+void NotepadEditingTest::textBoxFollowsTheWindow()
+{
+    QFETCH(bool, maximized);
+    QFETCH(QSize, size);
+    QFETCH(bool, fits);
+    NotepadFixture f;
+    frmMEdit& w = f.w();
+    if (maximized)
+        w.showMaximized();
+    else
+        w.resize(size);
+    QCoreApplication::processEvents();
+    const QSize outer = w.frameGeometry().size();
+    if (maximized)
+        QCOMPARE(outer, w.screen()->availableGeometry().size());
+    QCOMPARE(QPoint(w.Text1.left(), w.Text1.top()), QPoint(0, 0));
+    QCOMPARE(w.Text1.width(), fits ? twips::fromPixels(outer.width()) - 100 : 0);
+    QCOMPARE(w.Text1.height(), fits ? twips::fromPixels(outer.height()) - 800 : 0);
+    QVERIFY(w.Text1.edit()->geometry().bottom() < w.height() - w.menuBar()->height());
+    QVERIFY(w.Text1.edit()->geometry().right() < w.width());
+}
+
+QTEST_MAIN(NotepadEditingTest)
+#include "test_notepad_editing.moc"

@@ -1,0 +1,449 @@
+// The notepad's documents and files: saving, opening, New, closing with its question, and
+// what happens when a file cannot be written or read.
+#include <csignal>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <sys/resource.h>
+
+#include "notepad_fixture.h"
+
+namespace {
+
+const QString kFirstCaption = QStringLiteral("Генератор лотерейных номеров - Блокнот");
+QString fileCaption(const QString& path) { return QStringLiteral("Адрес Файла - ") + path; }
+
+// While it lives, no file of the process may grow beyond the given size: a write beyond
+// fails as on a full disk, for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+enum class Closing { ExitMenu, CloseBox, Unload };
+
+void close(NotepadFixture& f, Closing way)
+{
+    switch (way) {
+    case Closing::ExitMenu: f.w().Exit.action()->trigger(); break;
+    case Closing::CloseBox: f.w().windowHandle()->close(); break;
+    case Closing::Unload: QVERIFY(f.notepad.Unload()); break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Closing)
+
+class NotepadFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveThenOpenInAFreshWindow();
+    void cancelledDialogsChangeNothing();
+    void titledDocumentSavesWithoutADialog_data();
+    void titledDocumentSavesWithoutADialog();
+    void saveOnUnchangedTextDoesNothing_data();
+    void saveOnUnchangedTextDoesNothing();
+    void emptyText();
+    void newAsks_data();
+    void newAsks();
+    void openAppends_data();
+    void openAppends();
+    void closingAsks_data();
+    void closingAsks();
+    void failedSaveKeepsEverything_data();
+    void failedSaveKeepsEverything();
+    void failedSaveOnClosingKeepsTheWindow();
+    void unreadableOpenChangesNothing_data();
+    void unreadableOpenChangesNothing();
+};
+
+void NotepadFilesTest::saveThenOpenInAFreshWindow()
+{
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("variants.txt"));
+    f.notepad.setText(QStringLiteral("a\r\nb"));
+    QVERIFY(f.notepad.document().Changed);
+    f.rt.fileAnswers = {path};
+    f.w().Save.action()->trigger();
+
+    QCOMPARE(f.rt.saveDialogs.size(), 1);
+    const FileDialogRequest& save = f.rt.saveDialogs[0];
+    QCOMPARE(save.title, QStringLiteral("Выбор Файла "));
+    QCOMPARE(save.fileName, QString());
+    QCOMPARE(save.filter, QStringLiteral("*.txt"));
+    QCOMPARE(save.defaultExt, QStringLiteral("txt"));
+    QCOMPARE(fileBytes(path), QByteArray("a\r\nb\r\n"));
+    QCOMPARE(f.w().windowTitle(), fileCaption(path));
+    QCOMPARE(f.notepad.document().FileName, path);
+    QVERIFY(!f.notepad.document().Changed);
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+    QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
+    QCOMPARE(f.rt.shown[0].title, QString());
+
+    QVERIFY(f.notepad.Unload());  // unchanged: no question
+    QCOMPARE(f.rt.shown.size(), 1);
+    f.notepad.Show();
+    f.rt.fileAnswers = {path};
+    f.w().Open.action()->trigger();
+    QCOMPARE(f.notepad.text(), QStringLiteral("a\r\nb\r\n"));
+    QVERIFY(!f.notepad.document().Changed);
+    QCOMPARE(f.w().windowTitle(), fileCaption(path));
+    QCOMPARE(f.rt.openDialogs.size(), 1);
+    QCOMPARE(f.rt.openDialogs[0].fileName, QStringLiteral("*.txt"));
+    // The dialog's settings belong to the window: the new one starts with its own filter.
+    QCOMPARE(f.rt.openDialogs[0].filter, QStringLiteral("Текстовые Файлы (*.txt)"));
+    QCOMPARE(f.rt.shown.size(), 1);
+}
+
+void NotepadFilesTest::cancelledDialogsChangeNothing()
+{
+    NotepadFixture f;
+    f.notepad.setText(QStringLiteral("x"));
+    f.w().Open.action()->trigger();
+    f.w().mnuFSaveAs.action()->trigger();
+    f.w().Save.action()->trigger();
+    f.rt.answers = {msg::Yes};
+    f.w().mnuFNew.action()->trigger();  // Yes, then the save dialog is cancelled
+    f.w().Open.action()->trigger();
+
+    const FileDialogRequest& open = f.rt.openDialogs[0];
+    QCOMPARE(open.title, QStringLiteral("Выбор Файла "));
+    QCOMPARE(open.fileName, QStringLiteral("*.txt"));
+    QCOMPARE(open.filter, QStringLiteral("Текстовые Файлы (*.txt)"));
+    QCOMPARE(open.defaultExt, QStringLiteral("txt"));
+    QCOMPARE(f.rt.openDialogs.size(), 2);
+    QCOMPARE(f.rt.openDialogs[1].filter, QStringLiteral("*.txt"));  // a save dialog's filter stays
+    QCOMPARE(f.rt.saveDialogs.size(), 3);
+    QCOMPARE(f.rt.shown.size(), 1);  // only New's question
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Сохранить изменения?"));
+    QCOMPARE(f.notepad.text(), QStringLiteral("x"));
+    QVERIFY(f.notepad.document().Changed);
+    QCOMPARE(f.notepad.document().FileName, QString());
+    QCOMPARE(f.w().windowTitle(), kFirstCaption);
+    QVERIFY(QDir(f.dir.path()).isEmpty());
+}
+
+void NotepadFilesTest::titledDocumentSavesWithoutADialog_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("export into the titled document") << "";
+    QTest::newRow("after New") << "new";
+    QTest::newRow("after closing and showing again") << "reopen";
+}
+
+// The export of the variants replaces the text in one assignment; Save then writes it to
+// the file used last at once.
+void NotepadFilesTest::titledDocumentSavesWithoutADialog()
+{
+    QFETCH(QString, before);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("t.txt"));
+    f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
+    if (before == QStringLiteral("new")) {
+        f.w().mnuFNew.action()->trigger();
+        QVERIFY(f.notepad.text().isEmpty());
+    } else if (before == QStringLiteral("reopen")) {
+        QVERIFY(f.notepad.Unload());
+        f.notepad.Show();
+        QCOMPARE(f.w().windowTitle(), kFirstCaption);
+    }
+    const QString exported = QStringLiteral("Sportloto 6 из 45\r\n1, 2, 3, 4, 5, 6\r\nData21.12.2024 9:05:07");
+    f.notepad.setText(exported);
+    QVERIFY(f.notepad.document().Changed);
+    f.w().Save.action()->trigger();
+    QVERIFY(f.rt.saveDialogs.isEmpty());
+    QCOMPARE(fileBytes(path), (exported + QStringLiteral("\r\n")).toUtf8());
+    QCOMPARE(f.w().windowTitle(), fileCaption(path));
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+}
+
+void NotepadFilesTest::saveOnUnchangedTextDoesNothing_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("new notepad") << "fresh";
+    QTest::newRow("after a save") << "saved";
+    QTest::newRow("after an open") << "opened";
+}
+
+void NotepadFilesTest::saveOnUnchangedTextDoesNothing()
+{
+    QFETCH(QString, state);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("t.txt"));
+    if (state == QStringLiteral("saved")) {
+        f.saveAs(QStringLiteral("text"), QStringLiteral("t.txt"));
+    } else if (state == QStringLiteral("opened")) {
+        writeFile(path, "text\r\n");
+        f.rt.fileAnswers = {path};
+        f.w().Open.action()->trigger();
+    }
+    if (QFile::exists(path))
+        writeFile(path, "changed by someone else");
+    f.w().Save.action()->trigger();
+    QVERIFY(f.rt.saveDialogs.isEmpty());
+    QVERIFY(f.rt.shown.isEmpty());
+    QCOMPARE(fileBytes(path), QFile::exists(path) ? QByteArray("changed by someone else") : QByteArray());
+}
+
+void NotepadFilesTest::emptyText()
+{
+    NotepadFixture f;
+    f.notepad.setText(QString());
+    QVERIFY(f.notepad.document().Changed);
+    f.w().mnuFSaveAs.action()->trigger();
+    QVERIFY(f.rt.saveDialogs.isEmpty());
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл пустой"));
+    QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
+    QCOMPARE(f.rt.shown[0].title, QString());
+
+    // Save has no such test: the file holds a line end alone.
+    const QString path = f.path(QStringLiteral("empty.txt"));
+    f.rt.fileAnswers = {path};
+    f.w().Save.action()->trigger();
+    QCOMPARE(fileBytes(path), QByteArray("\r\n"));
+    QCOMPARE(f.rt.shown.last().prompt, QStringLiteral("Файл сохранен"));
+}
+
+void NotepadFilesTest::newAsks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("changed, Yes saves and keeps the text") << "abc" << true << msg::Yes << true << true;
+    QTest::newRow("changed, No empties without saving") << "abc" << true << msg::No << true << false;
+    QTest::newRow("unchanged: emptied without a question") << "abc" << false << msg::Yes << false << false;
+    QTest::newRow("empty: no question") << "" << true << msg::Yes << false << false;
+}
+
+void NotepadFilesTest::newAsks()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, asks);
+    QFETCH(bool, saves);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("n.txt"));
+    f.notepad.setText(text);
+    f.notepad.document().Changed = changed;
+    f.rt.answers = {answer};
+    f.rt.fileAnswers = {path};
+    f.w().mnuFNew.action()->trigger();
+
+    QCOMPARE(!f.rt.shown.isEmpty(), asks);
+    if (asks) {
+        QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Сохранить изменения?"));
+        QCOMPARE(f.rt.shown[0].title, QStringLiteral("Вопрос"));
+        QCOMPARE(f.rt.shown[0].style, msg::YesNoWarning);
+    }
+    QCOMPARE(QFile::exists(path), saves);
+    QCOMPARE(f.notepad.text(), saves ? text : QString());
+    QCOMPARE(f.notepad.document().Changed, !saves);  // emptying the text is a change
+    QCOMPARE(f.notepad.document().FileName, saves ? path : QString());
+    if (saves) {
+        // The saved text goes without a question the second time.
+        const qsizetype messages = f.rt.shown.size();
+        f.w().mnuFNew.action()->trigger();
+        QCOMPARE(f.rt.shown.size(), messages);
+        QVERIFY(f.notepad.text().isEmpty());
+    }
+}
+
+void NotepadFilesTest::openAppends_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("after lines") << "x\r\n" << QByteArray("a\r\nb") << "x\r\na\r\nb\r\n";
+    QTest::newRow("straight after the last character") << "x" << QByteArray("a") << "xa\r\n";
+    QTest::newRow("empty file leaves the text") << "x" << QByteArray() << "x";
+}
+
+void NotepadFilesTest::openAppends()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, after);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("in.txt"));
+    writeFile(path, file);
+    f.notepad.setText(text);
+    f.rt.fileAnswers = {path};
+    f.w().Open.action()->trigger();
+    QCOMPARE(f.notepad.text(), after);
+    QVERIFY(!f.notepad.document().Changed);
+    QCOMPARE(f.notepad.document().FileName, path);
+    QCOMPARE(f.w().windowTitle(), fileCaption(path));
+    QVERIFY(f.rt.shown.isEmpty());
+
+    f.w().Save.action()->trigger();  // unchanged since the open
+    QVERIFY(f.rt.shown.isEmpty());
+    QCOMPARE(fileBytes(path), file);
+}
+
+void NotepadFilesTest::closingAsks_data()
+{
+    QTest::addColumn<Closing>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs");  // the save dialog's answer; empty cancels it
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("Выход, No loses the text") << Closing::ExitMenu << true << msg::No << "c.txt" << true;
+    QTest::newRow("close box, Yes saves") << Closing::CloseBox << true << msg::Yes << "c.txt" << true;
+    QTest::newRow("Unload, Yes and a cancelled dialog") << Closing::Unload << true << msg::Yes << "" << true;
+    QTest::newRow("unchanged text goes without a question")
+        << Closing::CloseBox << false << msg::Yes << "c.txt" << false;
+}
+
+void NotepadFilesTest::closingAsks()
+{
+    QFETCH(Closing, way);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, asks);
+    NotepadFixture f;
+    QSignalSpy closed(&f.notepad, &Notepad::closed);
+    f.notepad.setText(QStringLiteral("варианты"));
+    f.notepad.document().Changed = changed;
+    f.rt.answers = {answer};
+    f.rt.fileAnswers = {saveAs.isEmpty() ? QString() : f.path(saveAs)};
+    close(f, way);
+
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!f.notepad.isOpen());
+    QCOMPARE(f.notepad.text(), QString());
+    QVERIFY(f.notepad.document().Changed);  // closing always leaves the text changed
+    QCOMPARE(!f.rt.shown.isEmpty(), asks);
+    if (asks) {
+        QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Сохранить текстовый файл?"));
+        QCOMPARE(f.rt.shown[0].title, QStringLiteral("Вопрос"));
+        QCOMPARE(f.rt.shown[0].style, msg::YesNoWarning);
+    }
+    const bool saved = asks && answer == msg::Yes && !saveAs.isEmpty();
+    QCOMPARE(fileBytes(f.path(QStringLiteral("c.txt"))),
+             saved ? QStringLiteral("варианты\r\n").toUtf8() : QByteArray());
+}
+
+void NotepadFilesTest::failedSaveKeepsEverything_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("old");  // the bytes of a file already there
+    QTest::addColumn<int>("sizeLimit");   // the most bytes a file may take; 0 for no limit
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("under a regular file") << "plain/v.txt" << QByteArray() << 0 << "«%1/plain» — это файл, а не папка.";
+    QTest::newRow("in a missing folder") << "none/v.txt" << QByteArray() << 0 << "Папки «%1/none» нет.";
+    QTest::newRow("over an old file, the disk refusing the bytes")
+        << "old.txt" << QByteArray("old\r\n") << 4096
+        << "Данные не удалось записать: возможно, на диске нет места.\nПрежний файл остался без изменений.";
+}
+
+void NotepadFilesTest::failedSaveKeepsEverything()
+{
+    QFETCH(QString, target);
+    QFETCH(QByteArray, old);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, reason);
+    NotepadFixture f;
+    writeFile(f.path(QStringLiteral("plain")), "a regular file");
+    const QString path = f.path(target);
+    if (!old.isEmpty())
+        writeFile(path, old);
+    const QStringList before = QDir(f.dir.path()).entryList(QDir::Files);
+    f.notepad.setText(QString(100000, u'ж'));
+    f.rt.fileAnswers = {path};
+    {
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit.emplace(rlim_t(sizeLimit));
+        f.w().Save.action()->trigger();
+    }
+
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Не удалось сохранить файл\n") + path + u'\n'
+                                       + QString(reason).replace(QStringLiteral("%1"), f.dir.path()));
+    QVERIFY(f.notepad.document().Changed);
+    QCOMPARE(f.notepad.document().FileName, path);
+    QCOMPARE(f.w().windowTitle(), kFirstCaption);
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), before);  // nothing half-written left behind
+}
+
+void NotepadFilesTest::failedSaveOnClosingKeepsTheWindow()
+{
+    NotepadFixture f;
+    QSignalSpy closed(&f.notepad, &Notepad::closed);
+    writeFile(f.path(QStringLiteral("plain")), "a regular file");
+    f.notepad.setText(QStringLiteral("важный текст"));
+    f.rt.answers = {msg::Yes};
+    f.rt.fileAnswers = {f.path(QStringLiteral("plain/v.txt"))};
+    QVERIFY(!f.notepad.Unload());
+    QVERIFY(f.notepad.isOpen());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(f.notepad.text(), QStringLiteral("важный текст"));
+    QCOMPARE(f.rt.shown.size(), 2);
+    QVERIFY(f.rt.shown[1].prompt.startsWith(QStringLiteral("Не удалось сохранить файл")));
+
+    f.rt.answers = {msg::No};
+    QVERIFY(f.notepad.Unload());
+    QCOMPARE(closed.count(), 1);
+}
+
+void NotepadFilesTest::unreadableOpenChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "missing.txt"
+                                  << "Такого файла нет.";
+    QTest::newRow("a folder") << "folder.txt"
+                              << "Это папка, а не файл.";
+}
+
+void NotepadFilesTest::unreadableOpenChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    NotepadFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("folder.txt")));
+    const QString path = f.path(QStringLiteral("t.txt"));
+    f.saveAs(QStringLiteral("saved"), QStringLiteral("t.txt"));
+    f.notepad.setText(QStringLiteral("edited"));
+    f.rt.fileAnswers = {f.path(name)};
+    f.w().Open.action()->trigger();
+
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Не удалось открыть файл\n") + f.path(name) + u'\n' + reason);
+    QCOMPARE(f.notepad.text(), QStringLiteral("edited"));
+    QVERIFY(f.notepad.document().Changed);
+    QCOMPARE(f.notepad.document().FileName, path);
+    QCOMPARE(f.w().windowTitle(), fileCaption(path));
+
+    // A later Save goes to the document's own file, not to the one that was never read.
+    f.w().Save.action()->trigger();
+    QCOMPARE(fileBytes(path), QByteArray("edited\r\n"));
+    QVERIFY(!QFileInfo(f.path(name)).isFile());
+}
+
+QTEST_MAIN(NotepadFilesTest)
+#include "test_notepad_files.moc"

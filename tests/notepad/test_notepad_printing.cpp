@@ -1,0 +1,150 @@
+// Printing the notepad's text to a real PDF file, read back with pdftotext.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "notepad_fixture.h"
+
+namespace {
+
+// The text of a PDF file as pdftotext reads it; each page ends with a form feed.
+QString pdfText(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    process.waitForFinished(-1);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList printedLines(const QString& text)
+{
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("[\n\f]")), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    return lines;
+}
+
+}  // namespace
+
+class NotepadPrintingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void copiesFollowOneAnother_data();
+    void copiesFollowOneAnother();
+    void eachCommandIsItsOwnDocument();
+    void nothingPrinted_data();
+    void nothingPrinted();
+    void cancelledPrintLeavesLaterCancelsQuiet();
+};
+
+void NotepadPrintingTest::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (Debian package poppler-utils) is needed: scripts/install-deps.sh installs it");
+}
+
+void NotepadPrintingTest::copiesFollowOneAnother_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("onePage");
+    QTest::newRow("three copies of a short text share a page")
+        << QStringList{"Sportloto 6 из 45", "1, 2, 3, 4, 5, 6", "Data21.12.2024 9:05:07"} << 3 << true;
+    QStringList many;
+    for (int k = 1; k <= 150; ++k)
+        many << QStringLiteral("Строка %1").arg(k);
+    QTest::newRow("a long text flows onto further pages") << many << 2 << false;
+}
+
+void NotepadPrintingTest::copiesFollowOneAnother()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, copies);
+    QFETCH(bool, onePage);
+    NotepadFixture f;
+    const QString pdf = f.path(QStringLiteral("out.pdf"));
+    f.rt.printToPdf(pdf);
+    f.rt.printCopies = copies;
+    f.notepad.setText(lines.join(QStringLiteral("\r\n")));
+    f.notepad.document().Changed = false;
+    f.w().Print.action()->trigger();
+
+    QCOMPARE(f.rt.printDialogs, 1);
+    // The document is complete as the command ends, not when the program does.
+    const QString printed = pdfText(pdf);
+    QStringList expected;
+    for (int copy = 0; copy < copies; ++copy)
+        expected += lines;
+    QCOMPARE(printedLines(printed), expected);
+    const qsizetype pages = printed.count(u'\f');
+    QVERIFY2(onePage ? pages == 1 : pages > 1, qPrintable(QStringLiteral("%1 pages").arg(pages)));
+    QCOMPARE(f.notepad.text(), lines.join(QStringLiteral("\r\n")));
+    QVERIFY(!f.notepad.document().Changed);
+    QVERIFY(f.rt.shown.isEmpty());
+}
+
+void NotepadPrintingTest::eachCommandIsItsOwnDocument()
+{
+    NotepadFixture f;
+    const QString pdf = f.path(QStringLiteral("out.pdf"));
+    f.rt.printToPdf(pdf);
+    f.notepad.setText(QStringLiteral("первый"));
+    f.w().Print.action()->trigger();
+    QCOMPARE(printedLines(pdfText(pdf)), QStringList{QStringLiteral("первый")});
+    f.notepad.setText(QStringLiteral("второй"));
+    f.w().Print.action()->trigger();
+    QCOMPARE(printedLines(pdfText(pdf)), QStringList{QStringLiteral("второй")});
+}
+
+void NotepadPrintingTest::nothingPrinted_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("cancelled print dialog") << true << "out.pdf";
+    QTest::newRow("printer that cannot start") << false << "missing/out.pdf";
+}
+
+// Both end the command silently, with the notepad as it was.
+void NotepadPrintingTest::nothingPrinted()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, pdf);
+    NotepadFixture f;
+    f.rt.printToPdf(f.path(pdf));
+    f.rt.printCopies = cancel ? std::nullopt : std::optional<int>(3);
+    f.notepad.setText(QStringLiteral("текст"));
+    f.notepad.document().Changed = false;
+    f.w().Print.action()->trigger();
+    QCOMPARE(f.rt.printDialogs, 1);
+    QVERIFY(!QFile::exists(f.path(pdf)));
+    QVERIFY(f.rt.shown.isEmpty());
+    QCOMPARE(f.notepad.text(), QStringLiteral("текст"));
+    QVERIFY(!f.notepad.document().Changed);
+}
+
+void NotepadPrintingTest::cancelledPrintLeavesLaterCancelsQuiet()
+{
+    NotepadFixture f;
+    f.rt.printCopies = std::nullopt;
+    f.notepad.setText(QStringLiteral("текст"));
+    f.w().Print.action()->trigger();
+    f.w().Open.action()->trigger();
+    f.w().mnuFSaveAs.action()->trigger();
+    f.w().Font.action()->trigger();
+    QCOMPARE(f.rt.openDialogs.size(), 1);
+    QCOMPARE(f.rt.saveDialogs.size(), 1);
+    QCOMPARE(f.rt.fontDialogs.size(), 1);
+    QVERIFY(f.rt.shown.isEmpty());
+    QCOMPARE(f.notepad.text(), QStringLiteral("текст"));
+    QCOMPARE(f.w().Text1.fontName(), QStringLiteral("Arial"));
+    QCOMPARE(f.notepad.document().FileName, QString());
+}
+
+QTEST_MAIN(NotepadPrintingTest)
+#include "test_notepad_printing.moc"

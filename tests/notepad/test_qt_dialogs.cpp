@@ -1,0 +1,198 @@
+// The common dialogs and the clipboard of the runtime the program runs on: real Qt
+// dialogs, answered as a person would, modal to the window the user works in.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "runtime/qt_runtime.h"
+
+namespace {
+
+// Runs answer on the modal dialog of type Dialog as soon as it is open.
+template <typename Dialog, typename Answer>
+void whenShown(QObject* context, Answer answer)
+{
+    QTimer::singleShot(0, context, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void fileDialogs_data();
+    void fileDialogs();
+    void printDialog_data();
+    void printDialog();
+    void fontDialog_data();
+    void fontDialog();
+    void clipboard();
+
+private:
+    // The window the user works in, which every dialog must be modal to.
+    QWidget owner_;
+    QTemporaryDir dir_;
+    QtRuntime rt_;
+};
+
+void QtDialogsTest::init()
+{
+    owner_.show();
+    QApplication::setActiveWindow(&owner_);
+}
+
+void QtDialogsTest::fileDialogs_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("choose");  // the name chosen in the dialog; empty cancels it
+    QTest::addColumn<QString>("result");
+    QTest::newRow("save: a name without an extension gets .txt") << true << "vars"
+                                                                 << "*.txt"
+                                                                 << ""
+                                                                 << "vars.txt";
+    QTest::newRow("save cancelled") << true << ""
+                                    << "*.txt"
+                                    << ""
+                                    << "";
+    QTest::newRow("open a file") << false << "*.txt"
+                                 << "Текстовые Файлы (*.txt)"
+                                 << "a.txt"
+                                 << "a.txt";
+    QTest::newRow("open cancelled") << false << "*.txt"
+                                    << "Текстовые Файлы (*.txt)"
+                                    << ""
+                                    << "";
+}
+
+void QtDialogsTest::fileDialogs()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, fileName);
+    QFETCH(QString, filter);
+    QFETCH(QString, choose);
+    QFETCH(QString, result);
+    QFile existing(dir_.filePath(QStringLiteral("a.txt")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const FileDialogRequest request{QStringLiteral("Выбор Файла "),
+                                    fileName.contains(u'*') || fileName.isEmpty() ? fileName : dir_.filePath(fileName),
+                                    filter, QStringLiteral("txt")};
+    QString seenTitle;
+    QStringList seenFilters;
+    bool seenSave = false;
+    QWidget* seenParent = nullptr;
+    whenShown<QFileDialog>(this, [&](QFileDialog* dialog) {
+        seenTitle = dialog->windowTitle();
+        seenFilters = dialog->nameFilters();
+        seenSave = dialog->acceptMode() == QFileDialog::AcceptSave;
+        seenParent = dialog->parentWidget();
+        if (save && fileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (!save && choose.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (!choose.isEmpty())
+            dialog->selectFile(dir_.filePath(choose));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString chosen = save ? rt_.ShowSave(request) : rt_.ShowOpen(request);
+    QCOMPARE(seenTitle, QStringLiteral("Выбор Файла "));
+    QCOMPARE(seenFilters, QStringList{filter});
+    QCOMPARE(seenSave, save);
+    QCOMPARE(seenParent, &owner_);
+    QCOMPARE(chosen, result.isEmpty() ? QString() : dir_.filePath(result));
+}
+
+void QtDialogsTest::printDialog_data()
+{
+    QTest::addColumn<int>("copies");  // 0 cancels the dialog
+    QTest::newRow("three copies") << 3;
+    QTest::newRow("cancelled") << 0;
+}
+
+void QtDialogsTest::printDialog()
+{
+    QFETCH(int, copies);
+    rt_.printer().setOutputFormat(QPrinter::PdfFormat);
+    rt_.printer().setOutputFileName(dir_.filePath(QStringLiteral("out.pdf")));
+    QWidget* seenParent = nullptr;
+    whenShown<QPrintDialog>(this, [&](QPrintDialog* dialog) {
+        seenParent = dialog->parentWidget();
+        if (copies == 0) {
+            dialog->reject();
+            return;
+        }
+        auto* spin = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        QVERIFY(spin);
+        spin->setValue(copies);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<int> answer = rt_.ShowPrinter();
+    QCOMPARE(seenParent, &owner_);
+    QCOMPARE(answer.has_value(), copies > 0);
+    if (answer) {
+        QCOMPARE(*answer, copies);
+        QCOMPARE(rt_.printer().copyCount(), 1);  // the copies are printed by the caller
+    }
+}
+
+void QtDialogsTest::fontDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void QtDialogsTest::fontDialog()
+{
+    QFETCH(bool, accept);
+    const QFont chosen(QStringLiteral("DejaVu Serif"), 20, QFont::Bold, true);
+    QFont opened;
+    QWidget* seenParent = nullptr;
+    whenShown<QFontDialog>(this, [&](QFontDialog* dialog) {
+        opened = dialog->currentFont();
+        seenParent = dialog->parentWidget();
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        dialog->setCurrentFont(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<QFont> answer = rt_.ShowFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    QCOMPARE(seenParent, &owner_);
+    QCOMPARE(opened.pointSize(), 12);
+    QCOMPARE(answer.has_value(), accept);
+    if (answer) {
+        QCOMPARE(answer->family(), chosen.family());
+        QCOMPARE(answer->pointSize(), 20);
+        QVERIFY(answer->bold() && answer->italic());
+    }
+}
+
+void QtDialogsTest::clipboard()
+{
+    rt_.clipboardSetText(QStringLiteral("1, 2, 3"));
+    QCOMPARE(rt_.clipboardText(), QStringLiteral("1, 2, 3"));
+    rt_.clipboardClear();
+    QCOMPARE(rt_.clipboardText(), QString());
+}
+
+QTEST_MAIN(QtDialogsTest)
+#include "test_qt_dialogs.moc"
