@@ -2,6 +2,7 @@
 
 #include "mainwin/fonts.h"
 #include "mainwin/form1.h"
+#include "notepad/notepad.h"
 #include "runtime/qt_runtime.h"
 #include "runtime/translations.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char* argv[])
     installFontSubstitutes();
 
     QtRuntime runtime;
-    Form1 form(runtime);
+    Notepad notepad(runtime);
+    Form1 form(runtime, notepad);
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();
     form.showAtStartUp();

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "mainwin/form1.h"
+#include "notepad/notepad.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -30,7 +31,8 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QtRuntime runtime;
-    Form1 form(runtime);
+    Notepad notepad(runtime);
+    Form1 form(runtime, notepad);
     form.draw().Form1_Load();
 
     timeTicks("6 из 45 (six balls)", form, [&] { form.draw().Timer1_Timer(); });

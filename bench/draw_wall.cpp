@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "mainwin/form1.h"
+#include "notepad/notepad.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 void draw(benchmark::State& state)
 {
     QtRuntime runtime;
-    Form1 form(runtime);
+    Notepad notepad(runtime);
+    Form1 form(runtime, notepad);
     form.draw().Form1_Load();
     form.show();
     for (auto _ : state) {

@@ -22,6 +22,7 @@ struct Form1Module {
     Timer Timer1, Timer2;
     MenuItem File, Open, Save, Exit, Gosloto, A5x36, A6x45, Loto, A5x50, A5x59, A5x75, About;
     Canvas drawing;  // what Line draws on the window and Cls erases
+    Window window;   // the main window itself
 
     Form1State state;
 

@@ -1,22 +1,73 @@
 #include "export/file_menu.h"
 
 #include "core/form1_module.h"
+#include "export/export_text.h"
+#include "export/title_rule.h"
+#include "notepad/notepad.h"
 #include "runtime/runtime.h"
 
-// The export into the notepad comes with the notepad window; until then a Yes to a save
-// question keeps the variants where they are.
-void FileMenu::Pas() {}
+FileMenu::FileMenu(Form1Module& module, Runtime& runtime, Notepad& notepad)
+    : m_(module), rt_(runtime), notepad_(notepad)
+{
+    // A notepad that stayed open after its closing save failed ends the program once the
+    // user closes it.
+    QObject::connect(&notepad_, &Notepad::closed, &notepad_, [this] {
+        if (ending_)
+            rt_.End();
+    });
+}
+
+void FileMenu::showExport()
+{
+    notepad_.Show();
+    const QString date = rt_.currentDateText();
+    const QString time = rt_.currentTimeText();
+    notepad_.setText(exportText(m_.state.LotteryTitle, m_.state.VariantLines, date, time));
+}
+
+void FileMenu::Pas()
+{
+    setLotteryTitle(m_, Producer::PasOrSave);
+    showExport();
+}
+
+void FileMenu::Save_Click()
+{
+    setLotteryTitle(m_, Producer::PasOrSave);
+    if (m_.Text(0).text().isEmpty()) {
+        m_.state.MainTop = qint16(rt_.MsgBox(QStringLiteral("Вариантов для сохранения нет."), msg::OkOnly));
+        return;
+    }
+    showExport();
+}
 
 void FileMenu::Exit_Click()
 {
-    if (m_.Text(0).text().isEmpty()) {
+    setLotteryTitle(m_, Producer::Exit);
+    const QString firstVariant = m_.Text(0).text();
+    const QString notepadText = notepad_.text();
+    if (firstVariant.isEmpty() && notepadText.isEmpty()) {
         rt_.End();
         return;
     }
     m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
-    if (m_.state.MainTop == msg::Yes)
-        rt_.End();
-    else if (m_.state.MainTop == msg::No)
-        Pas();
+    if (m_.state.MainTop == msg::Yes) {
+        m_.window.hide();
+        const bool wasOpen = notepad_.isOpen();
+        ending_ = true;
+        // A notepad that closes ends the program through its closed signal.
+        if (!wasOpen)
+            rt_.End();
+        else
+            notepad_.Unload();
+    } else if (m_.state.MainTop == msg::No) {
+        showExport();
+    }
+}
+
+void FileMenu::Open_Click()
+{
+    notepad_.Show();
+    notepad_.setText({});
 }

@@ -3,17 +3,25 @@
 #include "core/outcalls.h"
 
 struct Form1Module;
+class Notepad;
 class Runtime;
 
-// The main window's "Файл" menu and the export of the variants.
+// The main window's "Файл" menu and the export of the variants into the notepad.
 class FileMenu : public VariantExport {
 public:
-    FileMenu(Form1Module& module, Runtime& runtime) : m_(module), rt_(runtime) {}
+    FileMenu(Form1Module& module, Runtime& runtime, Notepad& notepad);
 
     void Pas() override;
+    void Save_Click();
     void Exit_Click();
+    void Open_Click();
 
 private:
+    // Shows the notepad with the export text, replacing whatever it held.
+    void showExport();
+
     Form1Module& m_;
     Runtime& rt_;
+    Notepad& notepad_;
+    bool ending_ = false;  // the user has agreed to leave; the program ends when the notepad closes
 };

@@ -23,10 +23,10 @@ constexpr int kTimerIntervalMs = 100;
 
 }  // namespace
 
-Form1::Form1(Runtime& runtime)
+Form1::Form1(Runtime& runtime, Notepad& notepad)
     : marks_(m_),
       focus_(m_, runtime),
-      fileMenu_(m_, runtime),
+      fileMenu_(m_, runtime, notepad),
       list_(m_, runtime, fileMenu_),
       draw_(m_, runtime, marks_, list_, focus_),
       layouts_(m_, runtime, draw_, list_, fileMenu_, focus_)
@@ -37,6 +37,7 @@ Form1::Form1(Runtime& runtime)
     // No frame, title bar or taskbar button: the menu's exit entry ends the program.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
+    m_.window = Window(this);
     QWidget* inner = buildInnerArea();
     const BuiltControls built = buildControls(inner);
     stackControls(built, inner);
@@ -88,6 +89,8 @@ void Form1::connectEvents()
     }
     connect(m_.Label6.label(), &ClickableLabel::clicked, this, [this] { layouts_.Label6_Click(); });
     connect(m_.About.action(), &QAction::triggered, this, [this] { focus_.About_Click(); });
+    connect(m_.Open.action(), &QAction::triggered, this, [this] { fileMenu_.Open_Click(); });
+    connect(m_.Save.action(), &QAction::triggered, this, [this] { fileMenu_.Save_Click(); });
     connect(m_.Exit.action(), &QAction::triggered, this, [this] { fileMenu_.Exit_Click(); });
 }
 

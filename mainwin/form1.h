@@ -12,6 +12,7 @@
 #include "mainwin/layouts.h"
 #include "ticket/marks.h"
 
+class Notepad;
 class Runtime;
 
 namespace layout {
@@ -23,7 +24,7 @@ struct ControlRow;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(Runtime& runtime);
+    Form1(Runtime& runtime, Notepad& notepad);
 
     Form1Module& module() { return m_; }
     Draw& draw() { return draw_; }

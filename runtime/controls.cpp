@@ -94,6 +94,9 @@ bool MenuItem::enabled() const { return a_->isEnabled(); }
 void MenuItem::setEnabled(bool on) { a_->setEnabled(on); }
 QString MenuItem::caption() const { return a_->text(); }
 
+bool Window::visible() const { return !w_->isHidden(); }
+void Window::hide() { w_->hide(); }
+
 void Canvas::Line(float x1, float y1, float x2, float y2, quint32 bgrColor)
 {
     s_->line(QPointF(x1, y1), QPointF(x2, y2), colorFromBgr(bgrColor));

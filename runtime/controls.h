@@ -120,6 +120,20 @@ private:
     QAction* a_ = nullptr;
 };
 
+// A top-level window.
+class Window {
+public:
+    Window() = default;
+    explicit Window(QWidget* window) : w_(window) {}
+
+    bool visible() const;
+    // Takes the window off the screen; it lives on until the program ends.
+    void hide();
+
+private:
+    QWidget* w_ = nullptr;
+};
+
 // Straight lines drawn on a window in twips, kept until erased.
 class Canvas {
 public:

@@ -44,7 +44,7 @@ int QtRuntime::MsgBox(const QString& prompt, int style, const QString& title)
                                    : style == msg::YesNoWarning ? QMessageBox::Warning
                                                                 : QMessageBox::NoIcon;
     QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, prompt,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent());
     if (yesNo)
         box.setEscapeButton(QMessageBox::No);
     keepLinesWhole(box, prompt);

@@ -39,7 +39,8 @@ protected:
     float uniform() override;
 
 private:
-    // The common dialogs are modal to the window the user works in, else to the dialog parent.
+    // Message boxes and the common dialogs are modal to the window the user works in, else
+    // to the dialog parent.
     QWidget* dialogParent() const;
 
     QPointer<QWidget> parent_;

@@ -1,50 +1,276 @@
-// The main window's exit entry: the program ends at once with nothing to lose, otherwise
-// only after the user agrees.
+// The export of the variants into the notepad and the main window's «Файл» menu: the text,
+// the titles, the save notice, the notepad's own entry, and leaving the program.
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "export/export_text.h"
 #include "export/file_menu.h"
+#include "notepad/notepad.h"
 #include "support/bare_form.h"
+#include "support/lotteries.h"
 
 class FileMenuTest : public QObject {
     Q_OBJECT
 private slots:
-    void exitWithEmptyListEndsAtOnce();
-    void exitWithVariantsAsks_data();
-    void exitWithVariantsAsks();
+    void exportTextHasTwentyLines();
+    void pasPutsTheStoredLinesIntoTheNotepad();
+    void titleOfEachLottery_data();
+    void titleOfEachLottery();
+    void saveWithAnEmptyListTellsSo();
+    void openShowsAnEmptyNotepad();
+    void exitWithNothingToLoseEndsAtOnce();
+    void exitAsksWhenEitherHoldsText_data();
+    void exitAsksWhenEitherHoldsText();
+    void exitYesAsksTheNotepadToSaveItsChangedText();
+    void exitYesAfterAFailedSaveEndsWhenTheNotepadCloses();
 };
 
-void FileMenuTest::exitWithEmptyListEndsAtOnce()
+namespace {
+
+// The draw and the list on a bare window, with the real notepad and file menu.
+struct ExportFixture {
+    CoreFixture core;
+    ScriptedRuntime& rt = core.rt;
+    Form1Module& m = core.m;
+    Notepad notepad{rt};
+    FileMenu menu{m, rt, notepad};
+
+    // The main window shows, as it does when the user picks a menu entry.
+    void bareShow() { core.bare.window.show(); }
+};
+
+}  // namespace
+
+void FileMenuTest::exportTextHasTwentyLines()
 {
-    CoreFixture f;
-    FileMenu menu{f.m, f.rt};
-    menu.Exit_Click();
-    QCOMPARE(f.rt.endCalls, 1);
+    std::array<QString, 18> lines;
+    lines[0] = QStringLiteral("1, 2, 3, 4, 5, 6");
+    lines[1] = QStringLiteral("7, 8, 9, 10, 11, 12");
+    lines[2] = QStringLiteral("13, 14, 15, 16, 17, 18");
+    const QString text =
+        exportText(QStringLiteral("Sportloto 6 x 45"), lines, QStringLiteral("21.12.2024"), QStringLiteral("9:05:07"));
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 19);
+    QVERIFY(!text.endsWith(QStringLiteral("\r\n")));
+    QCOMPARE(text, QStringLiteral("Sportloto 6 x 45\r\n1, 2, 3, 4, 5, 6\r\n7, 8, 9, 10, 11, 12\r\n"
+                                  "13, 14, 15, 16, 17, 18\r\n")
+                       + QString(QStringLiteral("\r\n")).repeated(15) + QStringLiteral("Data21.12.20249:05:07"));
+}
+
+// The lines come from the stored list, not from the boxes a user may have edited; the old
+// notepad text goes without a question, and the document keeps its file and caption.
+void FileMenuTest::pasPutsTheStoredLinesIntoTheNotepad()
+{
+    ExportFixture f;
+    f.core.runDraw();
+    f.core.runDraw();
+    const QString first = f.m.state.VariantLines[0];
+    f.m.Text(0).setText(QStringLiteral("edited by hand"));
+    f.notepad.Show();
+    f.notepad.setText(QStringLiteral("unsaved words"));
+    f.notepad.document().FileName = QStringLiteral("/tmp/variants.txt");
+    const QString caption = f.notepad.window()->windowTitle();
+    f.rt.shown.clear();
+
+    f.menu.Pas();
+    const QStringList lines = f.notepad.text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 20);
+    QCOMPARE(lines[0], QStringLiteral("Sportloto 6 x 45"));
+    QCOMPARE(lines[1], first);
+    QCOMPARE(lines[2], f.m.state.VariantLines[1]);
+    QVERIFY(lines[3].isEmpty());
+    QCOMPARE(lines[19], QStringLiteral("Data21.12.20249:05:07"));
+    QVERIFY(f.rt.shown.isEmpty());
+    QVERIFY(f.notepad.document().Changed);
+    QCOMPARE(f.notepad.document().FileName, QStringLiteral("/tmp/variants.txt"));
+    QCOMPARE(f.notepad.window()->windowTitle(), caption);
+}
+
+void FileMenuTest::titleOfEachLottery_data()
+{
+    QTest::addColumn<Lottery>("lottery");
+    QTest::addColumn<QString>("pasOrSave");
+    QTest::addColumn<QString>("exit");
+    QTest::newRow("5 из 36") << Lottery::FiveOf36 << "Sportloto 5 x 36"
+                             << "Sportoto 5 x 36";
+    QTest::newRow("6 из 45") << Lottery::SixOf45 << "Sportloto 6 x 45"
+                             << "Sportoto 6 x 45";
+    QTest::newRow("EuroMillions") << Lottery::EuroMillions << "EuroMillions"
+                                  << "EuroMillions";
+    QTest::newRow("EuroJackpot") << Lottery::EuroJackpot << "EuroJackpot"
+                                 << "EuroJackpot";
+    QTest::newRow("PowerBall") << Lottery::PowerBall << "PowerBall"
+                               << "PowerBall";
+    QTest::newRow("MegaMillions") << Lottery::MegaMillions << "MegaMillions"
+                                  << "MegaMillions";
+}
+
+// Pas, Save and Exit (answered No) each head the text with the lottery's title; a window
+// that none of the tests recognises keeps the title chosen last.
+void FileMenuTest::titleOfEachLottery()
+{
+    QFETCH(Lottery, lottery);
+    QFETCH(QString, pasOrSave);
+    QFETCH(QString, exit);
+    ExportFixture f;
+    f.core.showLottery(lottery);
+    f.core.runDraw();
+    const auto firstLine = [&] { return f.notepad.text().section(QStringLiteral("\r\n"), 0, 0); };
+    f.menu.Pas();
+    QCOMPARE(firstLine(), pasOrSave);
+    f.menu.Save_Click();
+    QCOMPARE(firstLine(), pasOrSave);
+    f.rt.answers = {msg::No};
+    f.menu.Exit_Click();
+    QCOMPARE(firstLine(), exit);
+    QCOMPARE(f.m.state.LotteryTitle, exit);
+
+    for (int k = 1; k <= 5; ++k)
+        f.m.Image(k).setVisible(false);
+    f.m.Image11.setVisible(false);
+    f.m.Text19.setText(QStringLiteral("Лото"));
+    f.menu.Pas();
+    QCOMPARE(firstLine(), exit);
+}
+
+void FileMenuTest::saveWithAnEmptyListTellsSo()
+{
+    ExportFixture f;
+    f.m.state.VariantLines[0] = QStringLiteral("1, 2, 3, 4, 5, 6");  // only the box counts
+    f.menu.Save_Click();
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Вариантов для сохранения нет."));
+    QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
+    QVERIFY(f.rt.shown[0].title.isEmpty());
+    QCOMPARE(f.m.state.MainTop, qint16(msg::Ok));
+    QVERIFY(!f.notepad.isOpen());
+}
+
+void FileMenuTest::openShowsAnEmptyNotepad()
+{
+    ExportFixture f;
+    f.menu.Open_Click();
+    QVERIFY(f.notepad.isOpen());
+    QVERIFY(f.notepad.text().isEmpty());
+    f.notepad.setText(QStringLiteral("unsaved words"));
+    f.menu.Open_Click();
+    QVERIFY(f.notepad.text().isEmpty());
     QVERIFY(f.rt.shown.isEmpty());
 }
 
-void FileMenuTest::exitWithVariantsAsks_data()
+void FileMenuTest::exitWithNothingToLoseEndsAtOnce()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("ends");
-    QTest::newRow("yes ends") << msg::Yes << 1;
-    QTest::newRow("no stays") << msg::No << 0;
+    ExportFixture f;
+    f.menu.Exit_Click();
+    QCOMPARE(f.rt.endCalls, 1);
+    QVERIFY(f.rt.shown.isEmpty());
+
+    ExportFixture open;
+    open.menu.Open_Click();
+    open.menu.Exit_Click();
+    QCOMPARE(open.rt.endCalls, 1);
+    QVERIFY(open.rt.shown.isEmpty());
 }
 
-void FileMenuTest::exitWithVariantsAsks()
+void FileMenuTest::exitAsksWhenEitherHoldsText_data()
 {
+    QTest::addColumn<bool>("variants");
+    QTest::addColumn<bool>("notepadText");
+    QTest::addColumn<int>("answer");
+    for (bool variants : {false, true}) {
+        for (bool notepadText : {false, true}) {
+            if (!variants && !notepadText)
+                continue;
+            for (int answer : {msg::Yes, msg::No})
+                QTest::addRow("%s%s, %s", variants ? "variants" : "", notepadText ? " notepad text" : "",
+                              answer == msg::Yes ? "yes" : "no")
+                    << variants << notepadText << answer;
+        }
+    }
+}
+
+// Yes closes the main window, then the notepad, and ends; No exports and stays.
+void FileMenuTest::exitAsksWhenEitherHoldsText()
+{
+    QFETCH(bool, variants);
+    QFETCH(bool, notepadText);
     QFETCH(int, answer);
-    QFETCH(int, ends);
-    CoreFixture f;
-    FileMenu menu{f.m, f.rt};
-    f.runDraw();
+    ExportFixture f;
+    f.bareShow();
+    if (variants)
+        f.core.runDraw();
+    if (notepadText) {
+        f.menu.Open_Click();
+        f.notepad.setText(QStringLiteral("saved words"));
+        f.notepad.document().Changed = false;
+    }
     f.rt.answers = {answer};
-    menu.Exit_Click();
+    f.menu.Exit_Click();
     QCOMPARE(f.rt.shown.size(), 1);
     QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"));
     QCOMPARE(f.rt.shown[0].style, msg::YesNoQuestion);
     QCOMPARE(f.m.state.MainTop, qint16(answer));
-    QCOMPARE(f.rt.endCalls, ends);
-    QVERIFY(!f.m.Text(0).text().isEmpty());
+    if (answer == msg::Yes) {
+        QCOMPARE(f.rt.endCalls, 1);
+        QVERIFY(!f.m.window.visible());
+        QVERIFY(!f.notepad.isOpen());
+        return;
+    }
+    QCOMPARE(f.rt.endCalls, 0);
+    QVERIFY(f.m.window.visible());
+    const QStringList lines = f.notepad.text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 20);
+    QCOMPARE(lines[0], QStringLiteral("Sportoto 6 x 45"));
+    QCOMPARE(lines[1].isEmpty(), !variants);
+    QVERIFY(!f.m.Text(0).text().isEmpty() || !variants);
+}
+
+// The main window goes first; then the notepad asks about its changed text, Yes saves it,
+// and the program ends.
+void FileMenuTest::exitYesAsksTheNotepadToSaveItsChangedText()
+{
+    ExportFixture f;
+    f.bareShow();
+    QTemporaryDir dir;
+    f.core.runDraw();
+    f.menu.Pas();
+    bool mainWindowGone = false;
+    f.rt.onShow = [&](const ScriptedRuntime::Shown& shown) {
+        if (shown.prompt == u"Сохранить текстовый файл?")
+            mainWindowGone = !f.m.window.visible();
+    };
+    f.rt.fileAnswers = {dir.filePath(QStringLiteral("variants.txt"))};
+    f.rt.answers = {msg::Yes, msg::Yes};
+    f.menu.Exit_Click();
+    QCOMPARE(f.rt.shown.size(), 3);
+    QCOMPARE(f.rt.shown[1].prompt, QStringLiteral("Сохранить текстовый файл?"));
+    QCOMPARE(f.rt.shown[1].title, QStringLiteral("Вопрос"));
+    QCOMPARE(f.rt.shown[1].style, msg::YesNoWarning);
+    QCOMPARE(f.rt.shown[2].prompt, QStringLiteral("Файл сохранен"));
+    QVERIFY(mainWindowGone);
+    QVERIFY(!f.notepad.isOpen());
+    QCOMPARE(f.rt.endCalls, 1);
+    QFile saved(dir.filePath(QStringLiteral("variants.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("Sportloto 6 x 45\r\n"));
+}
+
+// When the closing save fails the notepad stays open with its text; the program ends only
+// once the user closes it.
+void FileMenuTest::exitYesAfterAFailedSaveEndsWhenTheNotepadCloses()
+{
+    ExportFixture f;
+    f.bareShow();
+    f.core.runDraw();
+    f.menu.Pas();
+    f.rt.fileAnswers = {QStringLiteral("/proc/version/variants.txt")};
+    f.rt.answers = {msg::Yes, msg::Yes};
+    f.menu.Exit_Click();
+    QVERIFY(f.notepad.isOpen());
+    QVERIFY(f.notepad.text().startsWith(QStringLiteral("Sportloto 6 x 45")));
+    QCOMPARE(f.rt.endCalls, 0);
+    f.rt.answers = {msg::No};
+    QVERIFY(f.notepad.Unload());
+    QCOMPARE(f.rt.endCalls, 1);
 }
 
 QTEST_MAIN(FileMenuTest)

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "mainwin/fonts.h"
+#include "notepad/notepad.h"
 #include "support/form_fixture.h"
 #include "support/lotteries.h"
 
@@ -195,7 +196,8 @@ int stackIndex(QWidget* w) { return w->parentWidget()->children().indexOf(w); }
 void LayoutTest::windowFrameAndInnerArea()
 {
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Генератор лотерейных номеров"));
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -236,7 +238,8 @@ void LayoutTest::controlsStandAsDesigned()
     QFETCH(QString, name);
     const Row& row = rowOf(name);
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
 
     const QList<QWidget*> named = form.findChildren<QWidget*>(name);
     QCOMPARE(named.size(), 1);
@@ -279,7 +282,8 @@ void LayoutTest::controlsStandAsDesigned()
 void LayoutTest::webAddressLabels()
 {
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     const QString address = form.module().Label5.caption();
     QVERIFY(!address.isEmpty());
     QVERIFY2(!address.contains(QRegularExpression(QStringLiteral("\\s"))), qPrintable(address));
@@ -336,14 +340,16 @@ void LayoutTest::accessibleNames()
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     QCOMPARE(widgetOf(form, name)->accessibleName(), accessibleName);
 }
 
 void LayoutTest::textBoxesAndButtonsStandInFrontOfLabelsAndPictures()
 {
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     int frontmostBehind = -1;
     QString frontmostBehindName;
     for (const Row& row : designed())
@@ -360,7 +366,8 @@ void LayoutTest::textBoxesAndButtonsStandInFrontOfLabelsAndPictures()
 void LayoutTest::earlierLabelsAndPicturesStandInFront()
 {
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     const Row* previous = nullptr;
     for (const Row& row : designed()) {
         if (inFront(row.kind))
@@ -403,7 +410,8 @@ void LayoutTest::frontControlTakesTheOverlap()
     QFETCH(QString, front);
     QFETCH(QString, back);
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     // Only the two stand, so that nothing else can take the point.
     for (const Row& row : designed())
         widgetOf(form, row.name)->setVisible(row.name == front || row.name == back);
@@ -424,7 +432,8 @@ void LayoutTest::frontControlTakesTheOverlap()
 void LayoutTest::tabOrderFollowsTabIndex()
 {
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     std::vector<const Row*> tabbed;
     for (const Row& row : designed())
         if (row.tab >= 0)
@@ -454,7 +463,8 @@ void LayoutTest::tabOrderFollowsTabIndex()
 void LayoutTest::menuBarHoldsFourMenusInOrder()
 {
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     const QList<QAction*> bar = form.menuBar()->actions();
     QStringList names, captions;
     for (QAction* action : bar) {
@@ -503,7 +513,8 @@ void LayoutTest::menuEntries()
     QFETCH(QString, caption);
     QFETCH(bool, checked);
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
 
     QMenu* list = menuHandleOf(form, menu)->action()->menu();
     QVERIFY(list);
@@ -547,7 +558,8 @@ void LayoutTest::fontsResolveToInstalledFonts()
     QFETCH(QString, family);
     QFETCH(bool, mustBeBold);
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     const QFontInfo info(widgetOf(form, name)->font());
     QCOMPARE(info.family(), family);
     if (mustBeBold)
@@ -558,7 +570,8 @@ void LayoutTest::fontsResolveToInstalledFonts()
 void LayoutTest::choosingAnEntryLeavesItsCheckMark()
 {
     ScriptedRuntime rt;
-    Form1 form(rt);
+    Notepad notepad(rt);
+    Form1 form(rt, notepad);
     form.module().A5x36.action()->trigger();
     form.module().A6x45.action()->trigger();
     QVERIFY(!form.module().A5x36.checked());

@@ -351,6 +351,7 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
         f.m.drawing.Line(0, 0, 150, 150, 0xFF0000);
     }
     const qsizetype drawn = f.m.drawing.surface().segments().size();
+    const QString firstLine = f.m.state.VariantLines[0];
     f.rt.answers = {answer};
     choose(f, to);
 
@@ -367,6 +368,10 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
     QCOMPARE(f.rt.shown[0].style, msg::YesNoQuestion);
     QVERIFY(f.rt.shown[0].title.isEmpty());
     QCOMPARE(f.m.state.MainTop, qint16(answer));
+    // Yes exported the old lottery's variants before they were wiped; No did not.
+    QCOMPARE(f.notepad.isOpen(), answer == msg::Yes);
+    if (answer == msg::Yes)
+        QCOMPARE(f.notepad.text().section(QStringLiteral("\r\n"), 1, 1), firstLine);
     QVERIFY(f.m.drawing.surface().segments().isEmpty());
     QCOMPARE(f.m.box.text(), QStringLiteral("0"));
     for (int k = 0; k < 18; ++k) {

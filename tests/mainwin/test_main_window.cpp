@@ -29,6 +29,8 @@ private slots:
     void startButtonShowsItsFocus();
     void windowShowsBlueCrossesOfTheLatestDraw();
     void hiddenPicturesAreDecodedWhenFirstNeeded();
+    void fullListYesPutsTheVariantsIntoTheNotepad();
+    void saveVariantsEntryExports();
 };
 
 // Alt+F4, a taskbar's close or logging out: with nothing to lose the program ends; with
@@ -63,7 +65,8 @@ void MainWindowTest::closeRequestGoesThroughExit()
         QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"));
     QCOMPARE(f.rt.endCalls, ends);
     QVERIFY(!request.isAccepted());
-    QVERIFY(f.window.isVisible());
+    // Yes closes the window before the program ends; No keeps it.
+    QCOMPARE(f.window.isVisible(), !(variants && answer == msg::Yes));
 }
 
 void MainWindowTest::windowIsKeptOnTheScreen_data()
@@ -190,6 +193,36 @@ void MainWindowTest::hiddenPicturesAreDecodedWhenFirstNeeded()
     QVERIFY(decoded(5) && decoded(12));
     QCOMPARE(f.m.Image6.pictureLabel()->pixmap().size(), f.m.Image12.picture().size());
     QVERIFY(!decoded(1) && !decoded(3) && !decoded(14));
+}
+
+// The eighteenth draw's question: Yes shows the notepad with all eighteen lines.
+void MainWindowTest::fullListYesPutsTheVariantsIntoTheNotepad()
+{
+    FormFixture f;
+    for (int draw = 0; draw < 17; ++draw)
+        f.runDraw();
+    QVERIFY(!f.notepad.isOpen());
+    f.rt.answers = {msg::Yes};
+    f.runDraw();
+    QVERIFY(f.notepad.isOpen());
+    const QStringList lines = f.notepad.text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 20);
+    QCOMPARE(lines[0], QStringLiteral("Sportloto 6 x 45"));
+    for (int k = 0; k < 18; ++k)
+        QCOMPARE(lines[1 + k], f.m.Text(k).text());
+}
+
+void MainWindowTest::saveVariantsEntryExports()
+{
+    FormFixture f;
+    f.window.layouts().Bil5_75();
+    f.runDraw();
+    f.m.Save.action()->trigger();
+    QVERIFY(f.notepad.isOpen());
+    QCOMPARE(f.notepad.text().section(QStringLiteral("\r\n"), 0, 1),
+             QStringLiteral("MegaMillions\r\n") + f.m.Text(0).text());
+    f.m.Open.action()->trigger();
+    QVERIFY(f.notepad.text().isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -29,6 +29,7 @@ BareForm1::BareForm1()
     m.Timer1 = Timer(Timer::create(&window, QStringLiteral("Timer1"), 100, [this] { onTimer1(); }));
     m.Timer2 = Timer(Timer::create(&window, QStringLiteral("Timer2"), 100, [this] { onTimer2(); }));
     m.drawing = Canvas(new DrawingSurface(&window));
+    m.window = Window(&window);
     m.Text(17).setText(QStringLiteral("18 вариантов"));
     showLotterySigns(m, Lottery::SixOf45);
 }

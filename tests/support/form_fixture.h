@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwin/form1.h"
+#include "notepad/notepad.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
@@ -11,7 +12,8 @@
 // The real main window on a scripted runtime, loaded as at start-up.
 struct FormFixture {
     ScriptedRuntime rt;
-    Form1 window{rt};
+    Notepad notepad{rt};
+    Form1 window{rt, notepad};
     Form1Module& m = window.module();
     Draw& draw = window.draw();
     VariantList& list = window.variantList();
