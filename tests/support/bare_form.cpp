@@ -47,3 +47,14 @@ CoreFixture::CoreFixture()
     bare.onTimer2 = [this] { draw.Timer2_Timer(); };
     draw.Form1_Load();
 }
+
+void showLotterySigns(Form1Module& m, Lottery lottery)
+{
+    const LotteryMode& mode = modeOf(lottery);
+    for (int k = 1; k <= 5; ++k)
+        m.Image(k).setVisible(k == mode.ticketPicture);
+    m.Image11.setVisible(mode.sixthBall);
+    m.Text19.setText(mode.title.toString());
+    m.Knopka.setVisible(mode.sixthBall);
+    m.Knopka2.setVisible(!mode.sixthBall);
+}

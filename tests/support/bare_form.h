@@ -13,6 +13,11 @@
 #include "support/draw_driver.h"
 #include "support/scripted_runtime.h"
 
+// Sets the signs by which the window tells its lottery (ticket picture, sixth ball, title)
+// and shows the lottery's start button, without laying the lottery out: the layer tests' stand-in for the
+// layouts, which the main window's own tests use for real.
+void showLotterySigns(Form1Module& m, Lottery lottery);
+
 // The main window's module on plain widgets, without the designed layout: what the draw and
 // the variant list need to be tested on their own.
 struct BareForm1 {

@@ -4,11 +4,6 @@
 
 #include "core/draw.h"
 #include "core/form1_module.h"
-#include "core/lottery_modes.h"
-
-// Sets the signs by which the window tells its lottery (ticket picture, sixth ball, title)
-// and shows the lottery's start button, without laying the lottery out.
-void showLotterySigns(Form1Module& m, Lottery lottery);
 
 // Drives a draw as the user does, whichever lottery the window shows.
 struct DrawDriver {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lottery_modes.h"
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
 #include "runtime/clickable_label.h"
