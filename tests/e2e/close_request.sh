@@ -18,22 +18,22 @@ draw 7440
 step "a close request with variants asks first"
 "$send_close_request" "$main"
 question=$(await_message_box) || fail "no question \"Закрытие программы. Вы хотите продолжить?\""
-shot close-question >/dev/null
+shot close-question
 answer "$question" no
 
 step "after No the program runs on, with the variants in the notepad"
 poll 5 find_window ' - Блокнот$' >/dev/null || fail "the notepad did not come up"
 is_shown "$main" || fail "the main window is gone"
 program_ended && fail "the program ended"
-shot kept-running >/dev/null
+shot kept-running
 
 step "after a second close request and Yes the main window goes and the notepad asks to save"
 "$send_close_request" "$main"
 question=$(await_message_box) || fail "no question \"Закрытие программы. Вы хотите продолжить?\""
 answer "$question" yes
 poll 5 is_gone "$main" || fail "the main window stayed"
-save_question=$(await_message_box Вопрос) || fail "no question \"Сохранить текстовый файл?\""
-shot save-question >/dev/null
+save_question=$(poll 5 find_window '^Вопрос$') || fail "no question \"Сохранить текстовый файл?\""
+shot save-question
 answer "$save_question" no
 
 step "the program ends with status 0"

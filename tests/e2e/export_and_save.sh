@@ -15,20 +15,20 @@ notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not 
 place_of "$notepad"
 # The text box's first two lines: the title and the variant drawn.
 notepad_text=($((X + 4)) $((Y + 24)) 200 40)
-await_shot 5 notepad text_shown "${notepad_text[@]}" >/dev/null || fail "the notepad shows no text"
+await_shot 5 notepad text_shown "${notepad_text[@]}" || fail "the notepad shows no text"
 
 step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
 choose_from_file_menu "$notepad" 4
 dialog=$(poll 5 find_window '^Выбор Файла $') || fail "no file dialog"
-shot file-dialog >/dev/null
+shot file-dialog
 
 step "a name typed into the dialog's file name field, and Enter, save the file"
 mkdir "$work/saved"
 type_text "$dialog" "$work/saved/variants"
-shot file-name-typed >/dev/null
+shot file-name-typed
 press "$dialog" Return
 notice=$(await_message_box) || fail "no notice \"Файл сохранен\""
-shot notice >/dev/null
+shot notice
 answer "$notice" ok
 
 step "the file is named with .txt added and holds the export text"
@@ -48,7 +48,7 @@ mapfile -t lines < <(tr -d '\r' <"$file")
 step "«Файл» → «Выход» asks before ending the program"
 choose_from_file_menu "$main" 3
 question=$(await_message_box) || fail "no question \"Закрытие программы. Вы хотите продолжить?\""
-shot exit-question >/dev/null
+shot exit-question
 answer "$question" yes
 
 step "the program ends with status 0"

@@ -9,7 +9,6 @@
 
 set -eEuo pipefail
 
-e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 step_name="start-up"
 shots=0
 
@@ -21,7 +20,7 @@ step() {
 fail() {
   trap - ERR
   echo "FAIL in step \"$step_name\": $*"
-  if [ -n "${DISPLAY:-}" ]; then shot at-failure >/dev/null 2>&1 || true; fi
+  if [ -n "${DISPLAY:-}" ]; then shot at-failure 2>/dev/null || true; fi
   echo "screenshots and the program's output: $artifacts"
   [ -f "$artifacts/program.log" ] && sed 's/^/  program: /' "$artifacts/program.log"
   exit 1
@@ -66,7 +65,8 @@ e2e_start() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$artifacts/xvfb.log" 2>&1 &
   xvfb_pid=$!
   poll 10 test -s "$work/display" || fail "Xvfb did not report a display"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
   start_program
 }
 
@@ -82,7 +82,7 @@ start_program() {
   # frameless window's top; the area is 634 pixels high.
   inner_x=$X
   inner_y=$((Y + HEIGHT - 634))
-  await_shot 5 start-up start_button_is green 7440 >/dev/null || fail "the window shows no start button"
+  await_shot 5 start-up start_button_is green 7440 || fail "the window shows no start button"
 }
 
 # place_of WINDOW: sets X, Y, WIDTH and HEIGHT to the window's place on the screen.
@@ -102,13 +102,12 @@ find_window() {
   return 1
 }
 
-is_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+is_shown() { xdotool search --onlyvisible --class '^lottery-generator$' 2>/dev/null | grep -qx "$1"; }
 is_gone() { ! is_shown "$1"; }
 
-# await_message_box: waits for a message box of the program (titled as the program unless
-# TITLE is given) and prints its window.
+# await_message_box: waits for a message box titled as the program and prints its window.
 await_message_box() {
-  poll 5 find_window "^${1:-Генератор лотерейных номеров}\$" "$main"
+  poll 5 find_window '^Генератор лотерейных номеров$' "$main"
 }
 
 # answer BOX yes|no|ok: answers a message box from the keyboard (Enter takes the default
@@ -155,8 +154,8 @@ choose_from_file_menu() {
 # program_ended: the program's process has ended (it may wait to be reaped).
 program_ended() {
   local state
-  state=$(ps -o stat= -p "$app_pid") || return 0
-  [[ $state == Z* ]]
+  state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$app_pid/status" 2>/dev/null) || return 0
+  [ -z "$state" ] || [ "$state" = Z ]
 }
 
 # await_exit: waits for the program to end and checks that it ended with status 0.
@@ -168,13 +167,12 @@ await_exit() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-# shot NAME: a screenshot of the whole screen, kept as the next numbered file; its path is
-# in `last_shot` and printed.
+# shot NAME: a screenshot of the whole screen, kept as the next numbered file, whose path
+# is then in `last_shot`.
 shot() {
   shots=$((shots + 1))
   last_shot=$artifacts/$(printf '%02d' "$shots")-$1.png
   import -window root "$last_shot"
-  echo "$last_shot"
 }
 
 # await_shot SECONDS NAME CHECK [ARGS...]: takes screenshots until `CHECK ARGS... SHOT`
@@ -182,7 +180,7 @@ shot() {
 await_shot() {
   local limit=$1 name=$2
   shift 2
-  shot "$name" >/dev/null
+  shot "$name"
   poll "$limit" retake_until "$@"
 }
 
@@ -239,9 +237,9 @@ start_button_is() {
 draw() {
   step "Enter starts a draw"
   press "$main" Return
-  await_shot 3 draw-running start_button_is red "$1" >/dev/null || fail "the start button did not turn red"
+  await_shot 3 draw-running start_button_is red "$1" || fail "the start button did not turn red"
   step "the draw ends"
-  await_shot 5 draw-done start_button_is green "$1" >/dev/null || fail "the start button did not turn green again"
+  await_shot 5 draw-done start_button_is green "$1" || fail "the start button did not turn green again"
 }
 
 # A ticket is given by its picture's place in the main window in twips and its grid lines,
@@ -252,7 +250,9 @@ draw() {
 # other cells. Blue on the grid lines is left out, as a cross may touch a line, and so is the
 # blue web address above the grid.
 crossed_cells() {
-  local -a cx=($4) ry=($5)
+  local -a cx ry
+  read -ra cx <<<"$4"
+  read -ra ry <<<"$5"
   pixels "$1" '#0000FF' $((inner_x + $2 / 15)) $((inner_y + $3 / 15)) $((cx[-1] + 4)) $((ry[-1] + 4)) |
     awk -v columns="$4" -v rows="$5" '
       BEGIN { nc = split(columns, cx, " "); nr = split(rows, ry, " ") }
@@ -273,7 +273,9 @@ crossed_cells() {
 # the first row (columns), and no line may run one row below the last. (The top line lies
 # under the title box.)
 ticket_problems() {
-  local -a cx=($4) ry=($5)
+  local -a cx ry
+  read -ra cx <<<"$4"
+  read -ra ry <<<"$5"
   local below=$((2 * ry[-1] - ry[-2]))
   pixels "$1" '#000000' $((inner_x + $2 / 15)) $((inner_y + $3 / 15)) $((cx[-1] + 4)) $((below + 4)) |
     awk -v columns="$4" -v rows="$5" -v below="$below" '
