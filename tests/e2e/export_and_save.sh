@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The variants go from the main window into the notepad («Файл» → «Сохранить варианты») and
+# from there into a file through the file dialog («Файл» → «Сохранить как...»), with a name
+# typed without its extension; the file holds the export text with CR LF line ends. Then
+# «Файл» → «Выход» of the main window asks, and Yes ends the program.
+# Usage: export_and_save.sh PROGRAM ARTIFACTS
+source "$(dirname "$0")/lib.sh"
+
+e2e_start "$1" "$2"
+draw 7440
+
+step "«Файл» → «Сохранить варианты» opens the notepad with the variants"
+choose_from_file_menu "$main" 2
+notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
+place_of "$notepad"
+# The text box's first two lines: the title and the variant drawn.
+notepad_text=($((X + 4)) $((Y + 24)) 200 40)
+await_shot 5 notepad text_shown "${notepad_text[@]}" || fail "the notepad shows no text"
+
+step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
+choose_from_file_menu "$notepad" 4
+dialog=$(poll 5 find_window '^Выбор Файла $') || fail "no file dialog"
+shot file-dialog
+
+step "a name typed into the dialog's file name field, and Enter, save the file"
+mkdir "$work/saved"
+type_text "$dialog" "$work/saved/variants"
+shot file-name-typed
+press "$dialog" Return
+notice=$(await_message_box) || fail "no notice \"Файл сохранен\""
+shot notice
+answer "$notice" ok
+
+step "the file is named with .txt added and holds the export text"
+file=$work/saved/variants.txt
+[ -f "$file" ] || fail "no file $file; the folder holds: $(ls "$work/saved")"
+cp "$file" "$artifacts/"
+mapfile -t lines < <(tr -d '\r' <"$file")
+[ "${#lines[@]}" -eq 20 ] || fail "the file holds ${#lines[@]} lines, not 20"
+[ "$(grep -c $'\r$' "$file")" -eq 20 ] || fail "not every line ends with CR LF"
+[ "$(tr -cd '\r' <"$file" | wc -c)" -eq 20 ] || fail "the file holds a CR that ends no line"
+[ "$(tail -c 2 "$file" | od -An -tx1 | tr -d ' ')" = 0d0a ] || fail "the file does not end with CR LF"
+[ "${lines[0]}" = "Sportloto 6 x 45" ] || fail "the first line reads \"${lines[0]}\""
+[[ ${lines[1]} =~ ^[0-9]{1,2}(,\ [0-9]{1,2}){5}$ ]] || fail "the second line is no variant: \"${lines[1]}\""
+[ -z "$(printf '%s' "${lines[@]:2:17}")" ] || fail "lines 3 to 19 are not empty"
+[[ ${lines[19]} == Data* ]] || fail "the last line reads \"${lines[19]}\""
+
+step "«Файл» → «Выход» asks before ending the program"
+choose_from_file_menu "$main" 3
+question=$(await_message_box) || fail "no question \"Закрытие программы. Вы хотите продолжить?\""
+shot exit-question
+answer "$question" yes
+
+step "the program ends with status 0"
+await_exit
+echo PASS

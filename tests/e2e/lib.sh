@@ -1,0 +1,292 @@
+# The end-to-end scenarios' shared means: an X server of their own with the real program in
+# it, and what a user has: the mouse at the controls' places, the keyboard, and the screen,
+# read from screenshots. Every wait polls for what it waits for, up to a limit.
+#
+# A scenario script sources this file and calls `e2e_start PROGRAM ARTIFACTS`; then it names
+# each step with `step` before doing it, so that a failure says which step did not happen.
+# Screenshots go to ARTIFACTS (under the build folder), numbered in the order taken, with
+# the program's output beside them; they stay after the run.
+
+set -eEuo pipefail
+
+step_name="start-up"
+shots=0
+
+step() {
+  step_name=$*
+  echo "step: $*"
+}
+
+fail() {
+  trap - ERR
+  echo "FAIL in step \"$step_name\": $*"
+  if [ -n "${DISPLAY:-}" ]; then shot at-failure 2>/dev/null || true; fi
+  echo "screenshots and the program's output: $artifacts"
+  [ -f "$artifacts/program.log" ] && sed 's/^/  program: /' "$artifacts/program.log"
+  exit 1
+}
+
+trap 'fail "command failed: $BASH_COMMAND"' ERR
+
+e2e_cleanup() {
+  if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds (its output then is
+# the output of poll) or SECONDS have passed.
+poll() {
+  local deadline=$(($(now_us) + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "$(now_us)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# e2e_start PROGRAM ARTIFACTS: a fresh artifacts folder, an Xvfb on a free display, and the
+# program in it with its own home and working folder.
+e2e_start() {
+  program=$(realpath "$1")
+  artifacts=$2
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  work=$(mktemp -d)
+  trap e2e_cleanup EXIT
+  mkdir -m 700 "$work/home" "$work/runtime"
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+  export QT_QPA_PLATFORM=xcb
+
+  step "start an X server"
+  # Xvfb picks a free display and writes its number to the descriptor it is given.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$artifacts/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  poll 10 test -s "$work/display" || fail "Xvfb did not report a display"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
+  start_program
+}
+
+# start_program: starts the program and waits for its main window, in 6 из 45, to be drawn;
+# `main` is that window.
+start_program() {
+  step "start the program"
+  (cd "$work" && exec "$program") >>"$artifacts/program.log" 2>&1 &
+  app_pid=$!
+  main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
+  place_of "$main"
+  # The inner area, where every control is placed, lies a menu bar's height below the
+  # frameless window's top; the area is 634 pixels high.
+  inner_x=$X
+  inner_y=$((Y + HEIGHT - 634))
+  await_shot 5 start-up start_button_is green 7440 || fail "the window shows no start button"
+}
+
+# place_of WINDOW: sets X, Y, WIDTH and HEIGHT to the window's place on the screen.
+place_of() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+# find_window REGEX [EXCLUDED...]: prints the first visible window of the program, other
+# than the excluded ones, whose name matches REGEX.
+find_window() {
+  local regex=$1 w
+  shift
+  for w in $(xdotool search --onlyvisible --class '^lottery-generator$' 2>/dev/null); do
+    [[ " $* " == *" $w "* ]] && continue
+    [[ $(xdotool getwindowname "$w" 2>/dev/null) =~ $regex ]] && echo "$w" && return 0
+  done
+  return 1
+}
+
+is_shown() { xdotool search --onlyvisible --class '^lottery-generator$' 2>/dev/null | grep -qx "$1"; }
+is_gone() { ! is_shown "$1"; }
+
+# await_message_box: waits for a message box titled as the program and prints its window.
+await_message_box() {
+  poll 5 find_window '^Генератор лотерейных номеров$' "$main"
+}
+
+# answer BOX yes|no|ok: answers a message box from the keyboard (Enter takes the default
+# button, Yes or OK; Tab moves to No) and waits for it to go.
+answer() {
+  case $2 in
+    yes | ok) press "$1" Return ;;
+    no) press "$1" Tab Return ;;
+  esac
+  poll 5 is_gone "$1" || fail "the message box stayed after the answer \"$2\""
+}
+
+# press WINDOW KEY...: gives WINDOW the keyboard focus and presses the keys.
+press() {
+  local window=$1
+  shift
+  timeout 5 xdotool windowfocus --sync "$window"
+  xdotool key --delay 30 "$@"
+}
+
+# type_text WINDOW TEXT: types TEXT into the focused field of WINDOW.
+type_text() {
+  timeout 5 xdotool windowfocus --sync "$1"
+  xdotool type --delay 10 "$2"
+}
+
+# click_control LEFT TOP WIDTH HEIGHT: a click at the middle of a control of the main
+# window, its place and size in twips as the layout gives them (15 twips a pixel).
+click_control() {
+  xdotool mousemove --sync $((inner_x + ($1 + $3 / 2) / 15)) $((inner_y + ($2 + $4 / 2) / 15)) click 1
+}
+
+# choose_from_file_menu WINDOW N: opens the menu «Файл», the first of WINDOW's menu bar, with
+# the mouse and chooses its Nth entry with the keyboard.
+choose_from_file_menu() {
+  place_of "$1"
+  xdotool mousemove --sync $((X + 15)) $((Y + 9)) click 1
+  poll 5 find_window '^lottery-generator$' >/dev/null || fail "the menu «Файл» did not open"
+  local keys=()
+  for _ in $(seq "$2"); do keys+=(Down); done
+  xdotool key --delay 30 "${keys[@]}" Return
+}
+
+# program_ended: the program's process has ended (it may wait to be reaped).
+program_ended() {
+  local state
+  state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$app_pid/status" 2>/dev/null) || return 0
+  [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# await_exit: waits for the program to end and checks that it ended with status 0.
+await_exit() {
+  poll 5 program_ended || fail "the program is still running"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# shot NAME: a screenshot of the whole screen, kept as the next numbered file, whose path
+# is then in `last_shot`.
+shot() {
+  shots=$((shots + 1))
+  last_shot=$artifacts/$(printf '%02d' "$shots")-$1.png
+  import -window root "$last_shot"
+}
+
+# await_shot SECONDS NAME CHECK [ARGS...]: takes screenshots until `CHECK ARGS... SHOT`
+# succeeds on one or SECONDS have passed; the last one is kept as NAME.
+await_shot() {
+  local limit=$1 name=$2
+  shift 2
+  shot "$name"
+  poll "$limit" retake_until "$@"
+}
+
+retake_until() {
+  "$@" "$last_shot" && return 0
+  import -window root "$last_shot"
+  return 1
+}
+
+# pixels SHOT COLOUR X Y WIDTH HEIGHT: prints "x y" for each pixel near COLOUR in that
+# part of the screen, x and y counted from the part's top-left corner.
+pixels() {
+  convert "$1" -crop "${5}x${6}+$3+$4" +repage \
+    -fuzz 30% -fill white +opaque "$2" -fill black -opaque "$2" -compress none pbm:- |
+    awk 'NR == 1 { next }                  # P1
+         NR == 2 { width = $1; next }      # width height
+         { for (i = 1; i <= NF; i++) { if ($i == 1) print n % width, int(n / width); n++ } }'
+}
+
+# dark_pixels SHOT X Y WIDTH HEIGHT: how many pixels of that part of the screen are darker
+# than mid-grey, which in a white box is its text.
+dark_pixels() {
+  convert "$1" -crop "${4}x${5}+$2+$3" +repage -threshold 50% -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# text_shown X Y WIDTH HEIGHT SHOT: that part of the screen holds some text.
+text_shown() {
+  [ "$(dark_pixels "$5" "$1" "$2" "$3" "$4")" -gt 50 ]
+}
+
+# text_in SHOT LEFT TOP WIDTH HEIGHT: dark pixels in a control of the main window (twips),
+# in the part of it within the window's 638 pixels width (the wide variant boxes reach out).
+text_in() {
+  local left=$(($2 / 15)) width=$(($4 / 15))
+  [ $((left + width)) -le 638 ] || width=$((638 - left))
+  dark_pixels "$1" $((inner_x + left)) $((inner_y + $3 / 15)) "$width" $(($5 / 15))
+}
+
+# start_button_is green|red TOP SHOT: whether the start button (left 2400, 2175 x 615
+# twips, at TOP) shows its green picture (ready) or its red one (a draw runs).
+start_button_is() {
+  local red green
+  read -r red green < <(convert "$3" -crop "145x41+$((inner_x + 160))+$((inner_y + $2 / 15))" +repage \
+    -scale 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)]' info:)
+  case $1 in
+    green) [ "$green" -gt $((red + 40)) ] ;;
+    red) [ "$red" -gt $((green + 40)) ] ;;
+  esac
+}
+
+# draw START_TOP: presses Enter in the main window and waits for the draw to run and end,
+# the start button (at START_TOP twips) turning red and green again.
+draw() {
+  step "Enter starts a draw"
+  press "$main" Return
+  await_shot 3 draw-running start_button_is red "$1" || fail "the start button did not turn red"
+  step "the draw ends"
+  await_shot 5 draw-done start_button_is green "$1" || fail "the start button did not turn green again"
+}
+
+# A ticket is given by its picture's place in the main window in twips and its grid lines,
+# in pixels inside the picture: the columns (x) and rows (y) at which each line begins.
+
+# crossed_cells SHOT LEFT TOP COLUMNS ROWS: prints "crossed-cells stray-pixels": a cell is
+# crossed when a good part of its inside is blue; stray pixels are blue ones inside the
+# other cells. Blue on the grid lines is left out, as a cross may touch a line, and so is the
+# blue web address above the grid.
+crossed_cells() {
+  local -a cx ry
+  read -ra cx <<<"$4"
+  read -ra ry <<<"$5"
+  pixels "$1" '#0000FF' $((inner_x + $2 / 15)) $((inner_y + $3 / 15)) $((cx[-1] + 4)) $((ry[-1] + 4)) |
+    awk -v columns="$4" -v rows="$5" '
+      BEGIN { nc = split(columns, cx, " "); nr = split(rows, ry, " ") }
+      {
+        c = 0; r = 0
+        for (i = 1; i < nc; i++) if ($1 > cx[i] + 3 && $1 < cx[i + 1]) c = i
+        for (j = 1; j < nr; j++) if ($2 > ry[j] + 3 && $2 < ry[j + 1]) r = j
+        if (c && r) count[c, r]++
+      }
+      END {
+        for (key in count) if (count[key] >= 40) crossed++; else stray += count[key]
+        printf "%d %d\n", crossed, stray
+      }'
+}
+
+# ticket_problems SHOT LEFT TOP COLUMNS ROWS: prints what does not fit that ticket on the
+# screen and fails then: each grid line must run black across the first column (rows) or
+# the first row (columns), and no line may run one row below the last. (The top line lies
+# under the title box.)
+ticket_problems() {
+  local -a cx ry
+  read -ra cx <<<"$4"
+  read -ra ry <<<"$5"
+  local below=$((2 * ry[-1] - ry[-2]))
+  pixels "$1" '#000000' $((inner_x + $2 / 15)) $((inner_y + $3 / 15)) $((cx[-1] + 4)) $((below + 4)) |
+    awk -v columns="$4" -v rows="$5" -v below="$below" '
+      BEGIN { nc = split(columns, cx, " "); nr = split(rows, ry, " ") }
+      $1 > cx[1] + 4 && $1 < cx[2] { across[$2]++ }   # the first column, between its lines
+      $2 > ry[1] + 4 && $2 < ry[2] { down[$1]++ }     # the first row
+      END {
+        span = cx[2] - cx[1] - 5; high = ry[2] - ry[1] - 5
+        for (j = 2; j <= nr; j++) if (across[ry[j] + 1] < 0.9 * span) { print "no grid line at y = " ry[j]; bad = 1 }
+        for (i = 1; i <= nc; i++) if (down[cx[i] + 1] < 0.9 * high) { print "no grid line at x = " cx[i]; bad = 1 }
+        if (across[below + 1] > 0.5 * span) { print "a grid line runs at y = " below ", below the last row"; bad = 1 }
+        exit bad
+      }'
+}
