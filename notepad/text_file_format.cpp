@@ -22,7 +22,11 @@ QString decodedText(const QByteArray& bytes)
 
 QByteArray encodeNotepadFile(const QString& text)
 {
-    QStringEncoder encoder(QStringConverter::System);
+    // A text that starts with U+FEFF would start the file with the bytes of a byte order mark,
+    // which opening drops; a mark written before it keeps that character.
+    const QStringEncoder::Flags flags =
+        text.startsWith(QChar::ByteOrderMark) ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default;
+    QStringEncoder encoder(QStringConverter::System, flags);
     return encoder(text + kLineEnd);
 }
 

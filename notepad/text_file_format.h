@@ -4,7 +4,8 @@
 #include <QString>
 
 // The bytes a notepad file holds for a text: the text unchanged, its line ends included,
-// followed by one CR LF, in the locale's encoding (UTF-8) without a byte order mark.
+// followed by one CR LF, in the locale's encoding (UTF-8) without a byte order mark, except
+// before a text that itself starts with U+FEFF, which opening would otherwise take for one.
 QByteArray encodeNotepadFile(const QString& text);
 
 // The text that opening a file adds to the notepad: every line of the file followed by

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the program need.
 # Packages already present are left alone, so a second run installs nothing.
+# Usage: install-deps.sh [GROUP...]; the group fuzz adds clang and its libFuzzer runtime
+# for make fuzz.
 set -euo pipefail
 
 packages=(
@@ -11,7 +13,18 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   libbenchmark-dev
   poppler-utils
+  e2fsprogs  # chattr, for the test that saves over a file that cannot be changed
 )
+
+for group in "$@"; do
+  case $group in
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *)
+      echo "install-deps.sh: unknown group $group" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

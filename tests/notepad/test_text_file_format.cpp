@@ -21,6 +21,12 @@ void TextFileFormatTest::encode_data()
     QTest::newRow("text ending with a line end gets one more") << "a\r\n" << QByteArray("a\r\n\r\n");
     QTest::newRow("Russian in UTF-8, no byte order mark")
         << "Спортлото" << QByteArray("\xD0\xA1\xD0\xBF\xD0\xBE\xD1\x80\xD1\x82\xD0\xBB\xD0\xBE\xD1\x82\xD0\xBE\r\n");
+    // Found by fuzz_notepad_file: without the mark, opening the file dropped the character.
+    QTest::newRow("a leading U+FEFF is kept behind a byte order mark") << QStringLiteral("\uFEFFa")
+                                                                       << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                                     "a\r\n");
+    QTest::newRow("U+FEFF inside the text needs no mark")
+        << QStringLiteral("a\uFEFF") << QByteArray("a\xEF\xBB\xBF\r\n");
 }
 
 void TextFileFormatTest::encode()
@@ -45,6 +51,8 @@ void TextFileFormatTest::decode_data()
     QTest::newRow("UTF-8") << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE2\x82\xAC")
                            << "Привет €\r\n";
     QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF\xD0\xAF\r\n") << "Я\r\n";
+    QTest::newRow("only the first of two marks is dropped")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") << QStringLiteral("\uFEFF\r\n");
     QTest::newRow("Windows-1251") << QByteArray(
         "\xD1\xEF\xEE\xF0\xF2\xEB\xEE\xF2\xEE 6 \xE8\xE7 45\r\n\xC4\xE0\xF2\xE0")
                                   << "Спортлото 6 из 45\r\nДата\r\n";
