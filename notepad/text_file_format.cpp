@@ -1,5 +1,7 @@
 #include "notepad/text_file_format.h"
 
+#include <optional>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -7,8 +9,22 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
+// The encoding a UTF-16 byte order mark at the start names, if any.
+std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 QString decodedText(const QByteArray& bytes)
 {
+    if (const auto utf16 = utf16Encoding(bytes)) {
+        QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
+        return decoder(bytes);
+    }
     // Stateless, so that a sequence cut short at the end counts as invalid too.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
@@ -52,3 +68,5 @@ QString decodeNotepadFile(const QByteArray& bytes)
     }
     return lines;
 }
+
+bool isNotepadText(const QByteArray& bytes) { return utf16Encoding(bytes) || !bytes.contains('\0'); }

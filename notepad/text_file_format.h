@@ -10,6 +10,10 @@ QByteArray encodeNotepadFile(const QString& text);
 
 // The text that opening a file adds to the notepad: every line of the file followed by
 // CR LF. CR LF, a lone LF and a lone CR each end a line, and a last line without an end
-// gets one; an empty file adds nothing. The bytes are UTF-8 when they are valid UTF-8 (a
-// leading byte order mark is dropped), otherwise Windows-1251, as files made on Windows are.
+// gets one; an empty file adds nothing. The bytes are UTF-16 after a UTF-16 byte order
+// mark (Windows Notepad's "Unicode"), UTF-8 when they are valid UTF-8 (a leading byte order
+// mark is dropped), otherwise Windows-1251, as files made on Windows are.
 QString decodeNotepadFile(const QByteArray& bytes);
+
+// Whether the bytes are text: a NUL byte marks a binary file, except in UTF-16.
+bool isNotepadText(const QByteArray& bytes);

@@ -13,7 +13,6 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   libbenchmark-dev
   poppler-utils
-  e2fsprogs  # chattr, for the test that saves over a file that cannot be changed
 )
 
 for group in "$@"; do

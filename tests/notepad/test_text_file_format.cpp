@@ -10,6 +10,8 @@ private slots:
     void encode();
     void decode_data();
     void decode();
+    void textOrBinary_data();
+    void textOrBinary();
 };
 
 void TextFileFormatTest::encode_data()
@@ -59,6 +61,9 @@ void TextFileFormatTest::decode_data()
     QTest::newRow("one invalid byte makes the whole file Windows-1251")
         << QByteArray("\xD0\xAF\r\n\xFF") << "РЇ\r\nя\r\n";
     QTest::newRow("a UTF-8 lead byte at the end is a Windows-1251 letter") << QByteArray("\xD0") << "Р\r\n";
+    QTest::newRow("UTF-16 little-endian, as Windows Notepad saves Unicode")
+        << QByteArrayLiteral("\xFF\xFE\x2F\x04\r\0\n\0a\0") << "Я\r\na\r\n";
+    QTest::newRow("UTF-16 big-endian") << QByteArrayLiteral("\xFE\xFF\x04\x2F\0\n") << "Я\r\n";
 }
 
 void TextFileFormatTest::decode()
@@ -66,6 +71,26 @@ void TextFileFormatTest::decode()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(decodeNotepadFile(bytes), text);
+}
+
+void TextFileFormatTest::textOrBinary_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("UTF-8 and control characters") << QByteArray("\xD0\xAF\t\x01\x1B\r\n") << true;
+    QTest::newRow("a NUL byte") << QByteArrayLiteral("text\0more") << false;
+    QTest::newRow("UTF-16 with its NUL bytes") << QByteArrayLiteral("\xFF\xFE" "a\0") << true;
+    QTest::newRow("NUL bytes after a UTF-8 byte order mark") << QByteArrayLiteral("\xEF\xBB\xBF"
+                                                                                  "a\0")
+                                                             << false;
+}
+
+void TextFileFormatTest::textOrBinary()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, text);
+    QCOMPARE(isNotepadText(bytes), text);
 }
 
 QTEST_APPLESS_MAIN(TextFileFormatTest)

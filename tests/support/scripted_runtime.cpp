@@ -22,7 +22,13 @@ float ScriptedRuntime::uniform()
     return generator.uniform();
 }
 
-QString ScriptedRuntime::nextFileAnswer() { return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst(); }
+QString ScriptedRuntime::nextFileAnswer()
+{
+    const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    if (onFileAnswer)
+        onFileAnswer(answer);
+    return answer;
+}
 
 QString ScriptedRuntime::ShowOpen(const FileDialogRequest& request)
 {

@@ -44,6 +44,9 @@ public:
     QList<FileDialogRequest> openDialogs;
     QList<FileDialogRequest> saveDialogs;
     QStringList fileAnswers;
+    // Runs as a file dialog answers, with its answer: to change the disk between the dialog
+    // and what the program does with the file.
+    std::function<void(const QString&)> onFileAnswer;
 
     // The print dialog answers these copies, or cancels when empty; it counts its showings.
     std::optional<int> printCopies = 1;
