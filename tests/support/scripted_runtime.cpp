@@ -10,6 +10,8 @@ int ScriptedRuntime::MsgBox(const QString& prompt, int style, const QString& tit
     shown.append({prompt, style, title});
     if (onShow)
         onShow(shown.last());
+    if (answerer)
+        return answerer(shown.last());
     if (!answers.isEmpty())
         return answers.takeFirst();
     return style == msg::OkOnly ? msg::Ok : msg::No;

@@ -31,6 +31,8 @@ public:
     QList<int> answers;
     // Runs while a box is "open", to look at the window at that moment.
     std::function<void(const Shown&)> onShow;
+    // When set, answers every box in place of the queue, as it comes.
+    std::function<int(const Shown&)> answerer;
 
     QList<float> forcedUniforms;  // returned before the generator's own values
     RandomGenerator generator{20261221};
