@@ -19,17 +19,31 @@ std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray& bytes)
     return std::nullopt;
 }
 
+// The text with U+FFFD for each character that the text box cannot hold as it is and a save
+// could not write back: a surrogate without its partner, which stands for no character, and
+// U+FDD0 and U+FDD1, which the box takes for the marks of a frame.
+QString heldAsIs(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate() || text[i] == u'\uFDD0' || text[i] == u'\uFDD1')
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString decodedText(const QByteArray& bytes)
 {
     if (const auto utf16 = utf16Encoding(bytes)) {
         QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
-        return decoder(bytes);
+        return heldAsIs(decoder(bytes));
     }
     // Stateless, so that a sequence cut short at the end counts as invalid too.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
-        return text;
+        return heldAsIs(text);
     QStringDecoder windows1251("Windows-1251");
     return windows1251(bytes);
 }
@@ -54,7 +68,8 @@ QString decodeNotepadFile(const QByteArray& bytes)
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        // A paragraph separator ends a line in the text box as well.
+        if (c != u'\r' && c != u'\n' && c != QChar::ParagraphSeparator)
             continue;
         lines += QStringView(text).sliced(start, i - start);
         lines += kLineEnd;

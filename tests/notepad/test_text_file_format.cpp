@@ -50,6 +50,14 @@ void TextFileFormatTest::decode_data()
     QTest::newRow("LF then CR are two line ends") << QByteArray("a\n\rb") << "a\r\n\r\nb\r\n";
     QTest::newRow("CR CR LF: an empty line") << QByteArray("a\r\r\nb") << "a\r\n\r\nb\r\n";
     QTest::newRow("empty lines are kept") << QByteArray("\r\n\r\n") << "\r\n\r\n";
+    QTest::newRow("a paragraph separator ends a line") << QByteArray("a\xE2\x80\xA9"
+                                                                     "b")
+                                                       << "a\r\nb\r\n";
+    QTest::newRow("a line separator does not") << QByteArray("a\xE2\x80\xA8"
+                                                             "b")
+                                               << "a\u2028b\r\n";
+    QTest::newRow("the text box's frame marks become replacement characters")
+        << QByteArray("\xEF\xB7\x90\xEF\xB7\x91") << "\uFFFD\uFFFD\r\n";
     QTest::newRow("UTF-8") << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE2\x82\xAC")
                            << "Привет €\r\n";
     QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF\xD0\xAF\r\n") << "Я\r\n";
@@ -64,6 +72,11 @@ void TextFileFormatTest::decode_data()
     QTest::newRow("UTF-16 little-endian, as Windows Notepad saves Unicode")
         << QByteArrayLiteral("\xFF\xFE\x2F\x04\r\0\n\0a\0") << "Я\r\na\r\n";
     QTest::newRow("UTF-16 big-endian") << QByteArrayLiteral("\xFE\xFF\x04\x2F\0\n") << "Я\r\n";
+    QTest::newRow("a UTF-16 surrogate pair") << QByteArrayLiteral("\xFF\xFE\x3D\xD8\x00\xDE") << "\U0001F600\r\n";
+    // Found by fuzz_notepad_file: the lone surrogate came through, and a save wrote another
+    // character in its place.
+    QTest::newRow("a lone UTF-16 surrogate is a replacement character")
+        << QByteArrayLiteral("\xFF\xFE\x00\xD8\n\0\x00\xDC") << "\uFFFD\r\n\uFFFD\r\n";
 }
 
 void TextFileFormatTest::decode()
@@ -80,7 +93,9 @@ void TextFileFormatTest::textOrBinary_data()
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("UTF-8 and control characters") << QByteArray("\xD0\xAF\t\x01\x1B\r\n") << true;
     QTest::newRow("a NUL byte") << QByteArrayLiteral("text\0more") << false;
-    QTest::newRow("UTF-16 with its NUL bytes") << QByteArrayLiteral("\xFF\xFE" "a\0") << true;
+    QTest::newRow("UTF-16 with its NUL bytes") << QByteArrayLiteral("\xFF\xFE"
+                                                                    "a\0")
+                                               << true;
     QTest::newRow("NUL bytes after a UTF-8 byte order mark") << QByteArrayLiteral("\xEF\xBB\xBF"
                                                                                   "a\0")
                                                              << false;

@@ -28,7 +28,7 @@ constexpr std::uint32_t kSeed = 20261222;
 // and building the next window takes long, so it comes once in a few hundred actions.
 constexpr int kOften = 500;  // the start buttons
 constexpr int kCommon = 100;
-constexpr int kSeldom = 3;   // choosing a lottery, deleting the variants
+constexpr int kSeldom = 3;  // choosing a lottery, deleting the variants
 constexpr int kRare = 1;    // leaving the program
 
 // One program run: the main window as it starts, with its notepad.

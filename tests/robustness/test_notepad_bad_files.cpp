@@ -220,6 +220,13 @@ void NotepadBadFilesTest::textFileOpensWhole_data()
     QTest::newRow("UTF-8 with stray bytes") << QByteArray("ok \x80\xFE\r\n") << QStringLiteral("ok Ђю\r\n");
     QTest::newRow("UTF-16 with a byte order mark, as Windows Notepad saves Unicode")
         << QByteArrayLiteral("\xFF\xFE\x21\x04\x3F\x04\x3E\x04\x40\x04\x42\x04\r\0\n\0\x31\0") << "Спорт\r\n1\r\n";
+    QTest::newRow("UTF-8 with the characters that end a paragraph or a frame in the text box")
+        << QByteArray("a\xE2\x80\xA9"
+                      "b\xEF\xB7\x90"
+                      "c\xEF\xB7\x91")
+        << QStringLiteral("a\r\nb\uFFFDc\uFFFD\r\n");
+    QTest::newRow("UTF-16 with a surrogate pair and a lone surrogate")
+        << QByteArrayLiteral("\xFF\xFE\x3D\xD8\x00\xDE\x00\xD8") << QStringLiteral("\U0001F600\uFFFD\r\n");
     const QString longLine(1 << 19, u'ж');  // 1 MiB in UTF-8
     QTest::newRow("a 1 MB line") << (longLine + QStringLiteral("\r\nконец")).toUtf8()
                                  << longLine + QStringLiteral("\r\nконец\r\n");
