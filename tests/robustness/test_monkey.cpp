@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -25,7 +24,7 @@ constexpr int kUserActions = 20000;
 constexpr std::uint32_t kSeed = 20261222;
 // How often an action is chosen among those on offer. The list fills up, and asks to be
 // saved, only when draws come often and what empties the list seldom; leaving ends the run,
-// and building the next window takes long, so it comes once in a few hundred actions.
+// and building the next window takes long, so it comes once in several hundred actions.
 constexpr int kOften = 500;  // the start buttons
 constexpr int kCommon = 100;
 constexpr int kSeldom = 3;  // choosing a lottery, deleting the variants
