@@ -4,7 +4,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
 
-.PHONY: run test test-asan build deps bench package pictures clean
+.PHONY: run test test-asan fuzz build deps bench package pictures clean
 
 run: build
 	./$(BUILD_DIR)/lottery-generator
@@ -25,6 +25,17 @@ test-asan: deps
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# Every libFuzzer target for FUZZ_SECONDS each, from its seed corpus in fuzz/corpus, built
+# with clang in its own build folder; a fault that a fuzzer finds fails the run.
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	./scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOTTERY_FUZZ=ON \
+		-DBUILD_TESTING=OFF -DLOTTERY_WERROR=$(WERROR)
+	cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
+	./fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 deps:
 	./scripts/install-deps.sh
 
@@ -40,4 +51,4 @@ pictures: build
 	./$(BUILD_DIR)/pictures/draw-pictures pictures/png
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -1,19 +1,27 @@
 #include "notepad/file_failure_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString quoted(const QString& path) { return u'«' + shown(path) + u'»'; }
 
-// Why a file could not be created at path, told from the folders on the way to it.
-QString creationFailureReason(const QString& path)
+// The most bytes a file name may have on the usual Linux file systems.
+constexpr qsizetype kLongestName = 255;
+
+// Why nothing can be written at path, told from what stands there and on the way to it;
+// empty when the disk shows no reason.
+QString placeFailureReason(const QString& path)
 {
     const QFileInfo target(path);
     if (target.isDir())
         return QStringLiteral("На этом месте уже есть папка с таким именем.");
+    if (QFile::encodeName(target.fileName()).size() > kLongestName)
+        return QStringLiteral("Имя файла слишком длинное.");
     const QString folder = target.absolutePath();
     QFileInfo nearest(folder);
     const bool missing = !nearest.exists();
@@ -24,23 +32,29 @@ QString creationFailureReason(const QString& path)
         return quoted(nearest.filePath()) + QStringLiteral(" — это файл, а не папка.");
     if (missing)
         return QStringLiteral("Папки ") + quoted(folder) + QStringLiteral(" нет.");
+    if (QStorageInfo(folder).isReadOnly())
+        return QStringLiteral("Этот диск открыт только для чтения.");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("Файл защищён от изменений.");
     if (!nearest.isWritable())
         return QStringLiteral("Нет права записи в папку ") + quoted(folder) + u'.';
-    return QStringLiteral("Файл не удаётся создать.");
+    return {};
 }
 
 }  // namespace
 
 QString saveFailureText(const QString& path, QFileDevice::FileError error)
 {
-    QString reason;
-    switch (error) {
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        reason = QStringLiteral("Данные не удалось записать: возможно, на диске нет места.");
-        break;
-    case QFileDevice::RenameError: reason = QStringLiteral("Прежний файл не удалось заменить новым."); break;
-    default: reason = creationFailureReason(path); break;
+    QString reason = placeFailureReason(path);
+    if (reason.isEmpty()) {
+        switch (error) {
+        case QFileDevice::WriteError:
+        case QFileDevice::ResourceError:
+            reason = QStringLiteral("Данные не удалось записать: возможно, на диске нет места.");
+            break;
+        case QFileDevice::RenameError: reason = QStringLiteral("Прежний файл не удалось заменить новым."); break;
+        default: reason = QStringLiteral("Файл не удаётся создать."); break;
+        }
     }
     QString text = QStringLiteral("Не удалось сохранить файл\n") + shown(path) + u'\n' + reason;
     // The file is written aside and put in place only when complete, so an old one is intact.
@@ -49,12 +63,22 @@ QString saveFailureText(const QString& path, QFileDevice::FileError error)
     return text;
 }
 
-QString openFailureText(const QString& path)
+QString openFailureText(const QString& path, OpenFailure failure)
 {
-    const QFileInfo file(path);
-    const QString reason = !file.exists()       ? QStringLiteral("Такого файла нет.")
-                           : file.isDir()       ? QStringLiteral("Это папка, а не файл.")
-                           : !file.isReadable() ? QStringLiteral("Нет права чтения этого файла.")
-                                                : QStringLiteral("Файл не удаётся прочитать.");
+    QString reason;
+    switch (failure) {
+    case OpenFailure::NoFile: reason = QStringLiteral("Такого файла нет."); break;
+    case OpenFailure::Folder: reason = QStringLiteral("Это папка, а не файл."); break;
+    case OpenFailure::NotRegularFile: reason = QStringLiteral("Это не обычный файл, а устройство или канал."); break;
+    case OpenFailure::TooLarge:
+        reason =
+            QStringLiteral("Файл слишком большой: Блокнот открывает файлы до %1 МБ.").arg(kLargestNotepadFile >> 20);
+        break;
+    case OpenFailure::NotText: reason = QStringLiteral("Это не текстовый файл."); break;
+    case OpenFailure::Unreadable:
+        reason = QFileInfo(path).isReadable() ? QStringLiteral("Файл не удаётся прочитать.")
+                                              : QStringLiteral("Нет права чтения этого файла.");
+        break;
+    }
     return QStringLiteral("Не удалось открыть файл\n") + shown(path) + u'\n' + reason;
 }

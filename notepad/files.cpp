@@ -1,8 +1,8 @@
 // The notepad's documents and files: saving, opening, starting anew and closing.
-#include <QFile>
 #include <QSaveFile>
 
 #include "notepad/file_failure_text.h"
+#include "notepad/file_reading.h"
 #include "notepad/frm_medit.h"
 #include "notepad/text_file_format.h"
 #include "runtime/runtime.h"
@@ -74,17 +74,14 @@ void frmMEdit::Open_Click()
         return;
     // Nothing changes unless the whole file has been read, so a later save cannot overwrite
     // a file that was never read.
-    QFile file(chosen);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        rt_.MsgBox(openFailureText(chosen), msg::OkOnly);
+    const std::variant<QString, OpenFailure> read = readNotepadFile(chosen);
+    if (const OpenFailure* failure = std::get_if<OpenFailure>(&read)) {
+        rt_.MsgBox(openFailureText(chosen, *failure), msg::OkOnly);
         return;
     }
-    file.close();
     doc_.FileName = chosen;
     // The lines are added to the text in one assignment.
-    const QString lines = decodeNotepadFile(bytes);
+    const QString& lines = std::get<QString>(read);
     if (!lines.isEmpty())
         Text1.setText(Text1.text() + lines);
     setWindowTitle(fileCaption(doc_.FileName));

@@ -1,5 +1,7 @@
 #include "notepad/text_file_format.h"
 
+#include <optional>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -7,13 +9,41 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
+// The encoding a UTF-16 byte order mark at the start names, if any.
+std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// The text with U+FFFD for each character that the text box cannot hold as it is and a save
+// could not write back: a surrogate without its partner, which stands for no character, and
+// U+FDD0 and U+FDD1, which the box takes for the marks of a frame.
+QString heldAsIs(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate() || text[i] == u'\uFDD0' || text[i] == u'\uFDD1')
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString decodedText(const QByteArray& bytes)
 {
+    if (const auto utf16 = utf16Encoding(bytes)) {
+        QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
+        return heldAsIs(decoder(bytes));
+    }
     // Stateless, so that a sequence cut short at the end counts as invalid too.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
-        return text;
+        return heldAsIs(text);
     QStringDecoder windows1251("Windows-1251");
     return windows1251(bytes);
 }
@@ -22,7 +52,11 @@ QString decodedText(const QByteArray& bytes)
 
 QByteArray encodeNotepadFile(const QString& text)
 {
-    QStringEncoder encoder(QStringConverter::System);
+    // A text that starts with U+FEFF would start the file with the bytes of a byte order mark,
+    // which opening drops; a mark written before it keeps that character.
+    const QStringEncoder::Flags flags =
+        text.startsWith(QChar::ByteOrderMark) ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default;
+    QStringEncoder encoder(QStringConverter::System, flags);
     return encoder(text + kLineEnd);
 }
 
@@ -34,7 +68,8 @@ QString decodeNotepadFile(const QByteArray& bytes)
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        // A paragraph separator ends a line in the text box as well.
+        if (c != u'\r' && c != u'\n' && c != QChar::ParagraphSeparator)
             continue;
         lines += QStringView(text).sliced(start, i - start);
         lines += kLineEnd;
@@ -48,3 +83,5 @@ QString decodeNotepadFile(const QByteArray& bytes)
     }
     return lines;
 }
+
+bool isNotepadText(const QByteArray& bytes) { return utf16Encoding(bytes) || !bytes.contains('\0'); }

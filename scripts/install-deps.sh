@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the program need.
 # Packages already present are left alone, so a second run installs nothing.
+# Usage: install-deps.sh [GROUP...]; the group fuzz adds clang and its libFuzzer runtime
+# for make fuzz.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,16 @@ packages=(
   libbenchmark-dev
   poppler-utils
 )
+
+for group in "$@"; do
+  case $group in
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *)
+      echo "install-deps.sh: unknown group $group" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

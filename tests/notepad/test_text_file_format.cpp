@@ -10,6 +10,8 @@ private slots:
     void encode();
     void decode_data();
     void decode();
+    void textOrBinary_data();
+    void textOrBinary();
 };
 
 void TextFileFormatTest::encode_data()
@@ -21,6 +23,12 @@ void TextFileFormatTest::encode_data()
     QTest::newRow("text ending with a line end gets one more") << "a\r\n" << QByteArray("a\r\n\r\n");
     QTest::newRow("Russian in UTF-8, no byte order mark")
         << "Спортлото" << QByteArray("\xD0\xA1\xD0\xBF\xD0\xBE\xD1\x80\xD1\x82\xD0\xBB\xD0\xBE\xD1\x82\xD0\xBE\r\n");
+    // Found by fuzz_notepad_file: without the mark, opening the file dropped the character.
+    QTest::newRow("a leading U+FEFF is kept behind a byte order mark") << QStringLiteral("\uFEFFa")
+                                                                       << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                                     "a\r\n");
+    QTest::newRow("U+FEFF inside the text needs no mark")
+        << QStringLiteral("a\uFEFF") << QByteArray("a\xEF\xBB\xBF\r\n");
 }
 
 void TextFileFormatTest::encode()
@@ -42,15 +50,33 @@ void TextFileFormatTest::decode_data()
     QTest::newRow("LF then CR are two line ends") << QByteArray("a\n\rb") << "a\r\n\r\nb\r\n";
     QTest::newRow("CR CR LF: an empty line") << QByteArray("a\r\r\nb") << "a\r\n\r\nb\r\n";
     QTest::newRow("empty lines are kept") << QByteArray("\r\n\r\n") << "\r\n\r\n";
+    QTest::newRow("a paragraph separator ends a line") << QByteArray("a\xE2\x80\xA9"
+                                                                     "b")
+                                                       << "a\r\nb\r\n";
+    QTest::newRow("a line separator does not") << QByteArray("a\xE2\x80\xA8"
+                                                             "b")
+                                               << "a\u2028b\r\n";
+    QTest::newRow("the text box's frame marks become replacement characters")
+        << QByteArray("\xEF\xB7\x90\xEF\xB7\x91") << "\uFFFD\uFFFD\r\n";
     QTest::newRow("UTF-8") << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE2\x82\xAC")
                            << "Привет €\r\n";
     QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF\xD0\xAF\r\n") << "Я\r\n";
+    QTest::newRow("only the first of two marks is dropped")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") << QStringLiteral("\uFEFF\r\n");
     QTest::newRow("Windows-1251") << QByteArray(
         "\xD1\xEF\xEE\xF0\xF2\xEB\xEE\xF2\xEE 6 \xE8\xE7 45\r\n\xC4\xE0\xF2\xE0")
                                   << "Спортлото 6 из 45\r\nДата\r\n";
     QTest::newRow("one invalid byte makes the whole file Windows-1251")
         << QByteArray("\xD0\xAF\r\n\xFF") << "РЇ\r\nя\r\n";
     QTest::newRow("a UTF-8 lead byte at the end is a Windows-1251 letter") << QByteArray("\xD0") << "Р\r\n";
+    QTest::newRow("UTF-16 little-endian, as Windows Notepad saves Unicode")
+        << QByteArrayLiteral("\xFF\xFE\x2F\x04\r\0\n\0a\0") << "Я\r\na\r\n";
+    QTest::newRow("UTF-16 big-endian") << QByteArrayLiteral("\xFE\xFF\x04\x2F\0\n") << "Я\r\n";
+    QTest::newRow("a UTF-16 surrogate pair") << QByteArrayLiteral("\xFF\xFE\x3D\xD8\x00\xDE") << "\U0001F600\r\n";
+    // Found by fuzz_notepad_file: the lone surrogate came through, and a save wrote another
+    // character in its place.
+    QTest::newRow("a lone UTF-16 surrogate is a replacement character")
+        << QByteArrayLiteral("\xFF\xFE\x00\xD8\n\0\x00\xDC") << "\uFFFD\r\n\uFFFD\r\n";
 }
 
 void TextFileFormatTest::decode()
@@ -58,6 +84,28 @@ void TextFileFormatTest::decode()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(decodeNotepadFile(bytes), text);
+}
+
+void TextFileFormatTest::textOrBinary_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("UTF-8 and control characters") << QByteArray("\xD0\xAF\t\x01\x1B\r\n") << true;
+    QTest::newRow("a NUL byte") << QByteArrayLiteral("text\0more") << false;
+    QTest::newRow("UTF-16 with its NUL bytes") << QByteArrayLiteral("\xFF\xFE"
+                                                                    "a\0")
+                                               << true;
+    QTest::newRow("NUL bytes after a UTF-8 byte order mark") << QByteArrayLiteral("\xEF\xBB\xBF"
+                                                                                  "a\0")
+                                                             << false;
+}
+
+void TextFileFormatTest::textOrBinary()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, text);
+    QCOMPARE(isNotepadText(bytes), text);
 }
 
 QTEST_APPLESS_MAIN(TextFileFormatTest)

@@ -10,6 +10,8 @@ int ScriptedRuntime::MsgBox(const QString& prompt, int style, const QString& tit
     shown.append({prompt, style, title});
     if (onShow)
         onShow(shown.last());
+    if (answerer)
+        return answerer(shown.last());
     if (!answers.isEmpty())
         return answers.takeFirst();
     return style == msg::OkOnly ? msg::Ok : msg::No;
@@ -22,7 +24,13 @@ float ScriptedRuntime::uniform()
     return generator.uniform();
 }
 
-QString ScriptedRuntime::nextFileAnswer() { return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst(); }
+QString ScriptedRuntime::nextFileAnswer()
+{
+    const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    if (onFileAnswer)
+        onFileAnswer(answer);
+    return answer;
+}
 
 QString ScriptedRuntime::ShowOpen(const FileDialogRequest& request)
 {

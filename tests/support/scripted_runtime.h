@@ -31,6 +31,8 @@ public:
     QList<int> answers;
     // Runs while a box is "open", to look at the window at that moment.
     std::function<void(const Shown&)> onShow;
+    // When set, answers every box in place of the queue, as it comes.
+    std::function<int(const Shown&)> answerer;
 
     QList<float> forcedUniforms;  // returned before the generator's own values
     RandomGenerator generator{20261221};
@@ -44,6 +46,9 @@ public:
     QList<FileDialogRequest> openDialogs;
     QList<FileDialogRequest> saveDialogs;
     QStringList fileAnswers;
+    // Runs as a file dialog answers, with its answer: to change the disk between the dialog
+    // and what the program does with the file.
+    std::function<void(const QString&)> onFileAnswer;
 
     // The print dialog answers these copies, or cancels when empty; it counts its showings.
     std::optional<int> printCopies = 1;
