@@ -1,5 +1,8 @@
 #include "notepad/text_file_format.h"
 
+#include <algorithm>
+
+#include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -20,10 +23,20 @@ QString decodedText(const QByteArray& bytes)
 
 }  // namespace
 
-QByteArray encodeNotepadFile(const QString& text)
+bool writeNotepadFile(QIODevice& device, const QString& text)
 {
+    constexpr qsizetype kPiece = 64 * 1024;  // characters
+    // Keeps its state between pieces, so a surrogate pair split between two still encodes whole.
     QStringEncoder encoder(QStringConverter::System);
-    return encoder(text + kLineEnd);
+    const auto write = [&](QStringView piece) {
+        const QByteArray bytes = encoder(piece);
+        return device.write(bytes) == bytes.size();
+    };
+    for (qsizetype at = 0; at < text.size(); at += kPiece) {
+        if (!write(QStringView(text).sliced(at, std::min(kPiece, text.size() - at))))
+            return false;
+    }
+    return write(kLineEnd);
 }
 
 QString decodeNotepadFile(const QByteArray& bytes)

@@ -1,4 +1,5 @@
 // The notepad's file format at byte level: what a save writes and what an open adds.
+#include <QBuffer>
 #include <QTest>
 
 #include "notepad/text_file_format.h"
@@ -6,13 +7,13 @@
 class TextFileFormatTest : public QObject {
     Q_OBJECT
 private slots:
-    void encode_data();
-    void encode();
+    void write_data();
+    void write();
     void decode_data();
     void decode();
 };
 
-void TextFileFormatTest::encode_data()
+void TextFileFormatTest::write_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -21,13 +22,20 @@ void TextFileFormatTest::encode_data()
     QTest::newRow("text ending with a line end gets one more") << "a\r\n" << QByteArray("a\r\n\r\n");
     QTest::newRow("Russian in UTF-8, no byte order mark")
         << "Спортлото" << QByteArray("\xD0\xA1\xD0\xBF\xD0\xBE\xD1\x80\xD1\x82\xD0\xBB\xD0\xBE\xD1\x82\xD0\xBE\r\n");
+    // Long enough to go out in several pieces; after the odd first character, wherever a
+    // piece ends in even characters it splits a surrogate pair.
+    const QString pairs = u'a' + QStringLiteral("😀").repeated(200000);
+    QTest::newRow("surrogate pairs across pieces") << pairs << pairs.toUtf8() + "\r\n";
 }
 
-void TextFileFormatTest::encode()
+void TextFileFormatTest::write()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(encodeNotepadFile(text), bytes);
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(writeNotepadFile(device, text));
+    QCOMPARE(device.data(), bytes);
 }
 
 void TextFileFormatTest::decode_data()
