@@ -71,9 +71,10 @@ QPixmap disabledLook(const QPixmap& picture, const QWidget* widget)
 TextBoxWidget* makeTextBox(const ControlRow& row, QWidget* parent)
 {
     auto* box = new TextBoxWidget(parent);
+    // The look first: the box lays out its text again whenever its font changes.
+    applyLook(box, row.look, QPalette::Base, QPalette::Text);
     box->setText(row.text.toString());
     box->setAlignment(row.look.align);
-    applyLook(box, row.look, QPalette::Base, QPalette::Text);
     return box;
 }
 
