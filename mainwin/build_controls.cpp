@@ -86,14 +86,15 @@ CommandButton* makeButton(const ControlRow& row, QWidget* parent)
     applyLook(button, row.look, QPalette::Button, QPalette::ButtonText);
     if (row.picture == Artwork::None)
         return button;
-    const QPixmap picture = loadPicture(row.picture);
+    const auto picture = [artwork = row.picture] { return loadPicture(artwork); };
     if (row.picture == Artwork::Start) {
-        const QPixmap down = loadPicture(Artwork::StartDown);
+        const auto down = [] { return loadPicture(Artwork::StartDown); };
         button->setPictures(picture, down, down);
     } else if (row.picture == Artwork::Clear) {
         button->setPictures(picture, picture, picture);
     } else {
-        button->setPictures(picture, disabledLook(picture, button), picture);
+        button->setPictures(
+            picture, [picture, button] { return disabledLook(picture(), button); }, picture);
     }
     return button;
 }
