@@ -10,8 +10,13 @@ namespace {
 // is neither copied whole again nor moved for every thousand lines, as QString::replace does.
 QString withLineEnds(QString text)
 {
+    // Counted by indexOf, which searches many characters at a time; count() takes them one by one.
+    qsizetype lines = 0;
+    for (qsizetype at = text.indexOf(QChar::ParagraphSeparator); at >= 0;
+         at = text.indexOf(QChar::ParagraphSeparator, at + 1))
+        ++lines;
     qsizetype from = text.size();
-    qsizetype to = from + text.count(QChar::ParagraphSeparator);
+    qsizetype to = from + lines;
     text.resize(to);
     QChar* data = text.data();
     while (from < to) {  // equal once no separator is left before them
