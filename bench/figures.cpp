@@ -137,6 +137,16 @@ void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
     }
 }
 
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform says it cannot raise or size the notepad's window each time the
+// window is shown: noise between the figures.
+void withoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(u"This plugin does not support"))
+        qtHandler(type, context, message);
+}
+
 void printStartUp(const char* where, const StartUpFigures& f)
 {
     printRow(std::string("start-up to idle, ") + where, f.programMs, f.floorMs, "ms", "minimal window", f.timeRatio,
@@ -158,6 +168,7 @@ int main(int argc, char* argv[])
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(withoutPlatformNotices);
     int qtArgc = 1;  // Qt is given none of the arguments
     QApplication app(qtArgc, argv);
     MedianCollector collector;
