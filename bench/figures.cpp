@@ -1,7 +1,8 @@
 // Prints the program's figures beside their limits: the in-process ones (the random
-// source, the draw, the notepad's open and save) from Google Benchmark, the start-up and memory ones from starting the
-// program and a minimal Qt window in turns, offscreen and, given --display=:N, in that X
-// server. Every figure is a median; each ratio is checked against its target.
+// source, the draw, the notepad's open and save) from Google Benchmark, the start-up and
+// memory ones from starting the program and a minimal Qt window in turns, offscreen and,
+// given --display=:N, in that X server. Every figure is a median; each ratio is checked
+// against its target.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
