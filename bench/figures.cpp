@@ -1,13 +1,16 @@
 // Prints the program's figures beside their limits: the in-process ones (the random
-// source, the draw) from Google Benchmark, the start-up and memory ones from starting the
-// program and a minimal Qt window in turns, offscreen and, given --display=:N, in that X
-// server. Every figure is a median; each ratio is checked against its target.
+// source, the draw, the notepad's open and save) from Google Benchmark, the start-up and
+// memory ones from starting the program and a minimal Qt window in turns, offscreen and,
+// given --display=:N, in that X server. Every figure is a median; each ratio is checked
+// against its target.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +52,7 @@ std::string valueText(double value, std::string_view unit)
 void printLine(std::string_view figure, std::string_view measured, std::string_view against, std::string_view ratio,
                std::string_view target, std::string_view result)
 {
-    std::printf("%-32s %12s  %-24s %7s  %-10s %s\n", std::string(figure).c_str(), std::string(measured).c_str(),
+    std::printf("%-32s %12s  %-31s %7s  %-10s %s\n", std::string(figure).c_str(), std::string(measured).c_str(),
                 std::string(against).c_str(), std::string(ratio).c_str(), std::string(target).c_str(),
                 std::string(result).c_str());
 }
@@ -64,7 +67,8 @@ void printRow(std::string_view figure, double measured, double against, std::str
               targetText(target), inside ? "inside" : "OUTSIDE");
 }
 
-// Prints Google Benchmark's own lines and keeps each benchmark's median.
+// Prints Google Benchmark's own lines and keeps each benchmark's median, by its name and
+// argument ("notepad open/20").
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
     MedianCollector() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -74,7 +78,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run;
+                medians[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = run;
         }
     }
     std::map<std::string, Run> medians;
@@ -94,6 +98,55 @@ constexpr InProcessFigure kInProcess[] = {
     {"Runtime::Rnd", "random numbers, Runtime::Rnd", true, 10.0, {1.0, kNone}},
     {"draw", "20-tick draw, real timer", false, 2.00, {0.95, 1.05}},
 };
+
+// The notepad's figures, each repetition pairing the notepad with its floor (notepad_bench.cpp).
+struct NotepadFigure {
+    const char* benchmark;  // without the size
+    const char* label;
+    const char* floor;
+};
+
+constexpr NotepadFigure kNotepad[] = {
+    {"notepad open", "notepad open", "bare QPlainTextEdit"},
+    {"notepad save", "notepad save", "bare QSaveFile"},
+};
+constexpr int kFigureMb = 20;
+constexpr int kGrowthMb[] = {1, 20, 100};
+
+// The notepad at the figure's size against its floor, by the median of the pairs' ratios;
+// then its time a MB at each larger size against that at the size before, which stays
+// about the same while the time grows linearly.
+void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
+{
+    const auto counter = [&](int mb, const char* name) -> std::optional<double> {
+        const auto found = collector.medians.find(std::string(figure.benchmark).append("/").append(std::to_string(mb)));
+        if (found == collector.medians.end())
+            return std::nullopt;  // left out by --benchmark_filter
+        return found->second.counters.at(name).value;
+    };
+    if (const auto ms = counter(kFigureMb, "program_ms"))
+        printRow(std::string(figure.label) + ", " + std::to_string(kFigureMb) + " MB", *ms,
+                 *counter(kFigureMb, "floor_ms"), "ms", figure.floor, *counter(kFigureMb, "ratio"), {0, 1.5});
+    for (std::size_t i = 1; i < std::size(kGrowthMb); ++i) {
+        const int before = kGrowthMb[i - 1], mb = kGrowthMb[i];
+        const auto msBefore = counter(before, "program_ms"), ms = counter(mb, "program_ms");
+        if (!msBefore || !ms)
+            continue;
+        const double perMb = *ms / mb, perMbBefore = *msBefore / before;
+        printRow(std::string(figure.label) + " per MB, " + std::to_string(mb) + " MB", perMb, perMbBefore, "ms/MB",
+                 "at " + std::to_string(before) + " MB", perMb / perMbBefore, {0, 1.5});
+    }
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform says it cannot raise or size the notepad's window each time the
+// window is shown: noise between the figures.
+void withoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(u"This plugin does not support"))
+        qtHandler(type, context, message);
+}
 
 void printStartUp(const char* where, const StartUpFigures& f)
 {
@@ -116,6 +169,7 @@ int main(int argc, char* argv[])
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(withoutPlatformNotices);
     int qtArgc = 1;  // Qt is given none of the arguments
     QApplication app(qtArgc, argv);
     MedianCollector collector;
@@ -132,7 +186,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    std::printf("\nMedians; start-up and memory over %d paired runs, the ratio being the median of the pairs'.\n",
+    std::printf("\nMedians; start-up and memory over %d paired runs, the notepad over its benchmarks' paired "
+                "repetitions; a ratio to a floor is the median of the pairs'.\n",
                 kPairs);
     printLine("figure", "program", "against", "ratio", "target", "result");
     printStartUp("offscreen", offscreen);
@@ -148,5 +203,7 @@ int main(int argc, char* argv[])
         printRow(figure.label, value, figure.limit, figure.rate ? "M/s" : "s", figure.rate ? "floor" : "target",
                  value / figure.limit, figure.target);
     }
+    for (const NotepadFigure& figure : kNotepad)
+        printNotepad(collector, figure);
     return 0;
 }

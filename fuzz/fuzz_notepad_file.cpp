@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 
@@ -48,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     // The notepad that opened the file into an empty text saves it and opens the file again.
-    if (decodeNotepadFile(encodeNotepadFile(text)) != text + kLineEnd)
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    if (!writeNotepadFile(saved, text) || decodeNotepadFile(saved.data()) != text + kLineEnd)
         std::abort();
     return 0;
 }

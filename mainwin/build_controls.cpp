@@ -39,7 +39,9 @@ QColor resolveColor(quint32 value, const QPalette& palette)
 
 QFont fontOf(const Look& look)
 {
-    QFont font(look.font.toString());
+    // The family the name stands for (fonts.cpp): given the name itself, the font database
+    // first fails to find it and works out fallback fonts for it.
+    QFont font(QFont::substitute(look.font.toString()));
     // Points at 96 dots per inch, the density at which the window is laid out in twips.
     font.setPixelSize(qRound(look.points * 96.0 / 72.0));
     font.setBold(look.bold);
@@ -69,9 +71,10 @@ QPixmap disabledLook(const QPixmap& picture, const QWidget* widget)
 TextBoxWidget* makeTextBox(const ControlRow& row, QWidget* parent)
 {
     auto* box = new TextBoxWidget(parent);
+    // The look first: the box lays out its text again whenever its font changes.
+    applyLook(box, row.look, QPalette::Base, QPalette::Text);
     box->setText(row.text.toString());
     box->setAlignment(row.look.align);
-    applyLook(box, row.look, QPalette::Base, QPalette::Text);
     return box;
 }
 
@@ -83,14 +86,15 @@ CommandButton* makeButton(const ControlRow& row, QWidget* parent)
     applyLook(button, row.look, QPalette::Button, QPalette::ButtonText);
     if (row.picture == Artwork::None)
         return button;
-    const QPixmap picture = loadPicture(row.picture);
+    const auto picture = [artwork = row.picture] { return loadPicture(artwork); };
     if (row.picture == Artwork::Start) {
-        const QPixmap down = loadPicture(Artwork::StartDown);
+        const auto down = [] { return loadPicture(Artwork::StartDown); };
         button->setPictures(picture, down, down);
     } else if (row.picture == Artwork::Clear) {
         button->setPictures(picture, picture, picture);
     } else {
-        button->setPictures(picture, disabledLook(picture, button), picture);
+        button->setPictures(
+            picture, [picture, button] { return disabledLook(picture(), button); }, picture);
     }
     return button;
 }

@@ -15,9 +15,9 @@ enum class OpenFailure {
     Unreadable,      // the system refused to read it
 };
 
-// The largest file the notepad opens: far beyond any list of variants, and small enough
-// for the text box to take at once.
-inline constexpr qint64 kLargestNotepadFile = qint64(16) << 20;
+// The largest file the notepad opens: far beyond any list of variants, a 100 MB log still
+// opens (in about ten seconds), and the text box can take it at once.
+inline constexpr qint64 kLargestNotepadFile = qint64(128) << 20;
 
 // Reads the file at path for the notepad's Open: the text it adds (decodeNotepadFile), or
 // why it cannot be opened. Reads no more than the limit, however large the file grows.

@@ -31,8 +31,7 @@ frmMEdit::SaveResult frmMEdit::writeDocument()
 {
     // Written aside and put in place only when complete: a failure leaves an old file intact.
     QSaveFile file(doc_.FileName);
-    const QByteArray bytes = encodeNotepadFile(Text1.text());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writeNotepadFile(file, Text1.text()) || !file.commit()) {
         // A write cut short reports no error of its own: the disk took only part of the bytes.
         const QFileDevice::FileError error =
             file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
@@ -56,7 +55,7 @@ frmMEdit::SaveResult frmMEdit::SaveFile()
 
 void frmMEdit::mnuFSaveAs_Click()
 {
-    if (Text1.text().isEmpty()) {
+    if (Text1.isEmpty()) {
         rt_.MsgBox(QStringLiteral("Файл пустой"), msg::OkOnly);
         return;
     }
@@ -90,7 +89,7 @@ void frmMEdit::Open_Click()
 
 void frmMEdit::mnuFNew_Click()
 {
-    if (!Text1.text().isEmpty() && doc_.Changed
+    if (!Text1.isEmpty() && doc_.Changed
         && rt_.MsgBox(QStringLiteral("Сохранить изменения?"), msg::YesNoWarning, kQuestionTitle) == msg::Yes) {
         SaveFile();
         return;
@@ -102,7 +101,7 @@ void frmMEdit::Exit_Click() { close(); }
 
 bool frmMEdit::ExitFile()
 {
-    if (!Text1.text().isEmpty() && doc_.Changed
+    if (!Text1.isEmpty() && doc_.Changed
         && rt_.MsgBox(QStringLiteral("Сохранить текстовый файл?"), msg::YesNoWarning, kQuestionTitle) == msg::Yes
         && SaveFile() == SaveResult::Failed)
         return false;  // the window stays open with its text, so the failed save loses nothing

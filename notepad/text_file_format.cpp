@@ -1,7 +1,9 @@
 #include "notepad/text_file_format.h"
 
+#include <algorithm>
 #include <optional>
 
+#include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -50,14 +52,24 @@ QString decodedText(const QByteArray& bytes)
 
 }  // namespace
 
-QByteArray encodeNotepadFile(const QString& text)
+bool writeNotepadFile(QIODevice& device, const QString& text)
 {
+    constexpr qsizetype kPiece = 64 * 1024;  // characters
     // A text that starts with U+FEFF would start the file with the bytes of a byte order mark,
     // which opening drops; a mark written before it keeps that character.
     const QStringEncoder::Flags flags =
         text.startsWith(QChar::ByteOrderMark) ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default;
+    // Keeps its state between pieces, so a surrogate pair split between two still encodes whole.
     QStringEncoder encoder(QStringConverter::System, flags);
-    return encoder(text + kLineEnd);
+    const auto write = [&](QStringView piece) {
+        const QByteArray bytes = encoder(piece);
+        return device.write(bytes) == bytes.size();
+    };
+    for (qsizetype at = 0; at < text.size(); at += kPiece) {
+        if (!write(QStringView(text).sliced(at, std::min(kPiece, text.size() - at))))
+            return false;
+    }
+    return write(kLineEnd);
 }
 
 QString decodeNotepadFile(const QByteArray& bytes)

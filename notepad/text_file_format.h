@@ -3,10 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-// The bytes a notepad file holds for a text: the text unchanged, its line ends included,
-// followed by one CR LF, in the locale's encoding (UTF-8) without a byte order mark, except
-// before a text that itself starts with U+FEFF, which opening would otherwise take for one.
-QByteArray encodeNotepadFile(const QString& text);
+class QIODevice;
+
+// Writes the bytes a notepad file holds for a text: the text unchanged, its line ends
+// included, followed by one CR LF, in the locale's encoding (UTF-8) without a byte order
+// mark, except before a text that itself starts with U+FEFF, which opening would otherwise
+// take for one. They go out in pieces, so that a long text is not copied whole once more. False
+// when the device took fewer bytes than it was given.
+bool writeNotepadFile(QIODevice& device, const QString& text);
 
 // The text that opening a file adds to the notepad: every line of the file followed by
 // CR LF. CR LF, a lone LF, a lone CR and U+2029 each end a line, and a last line without an

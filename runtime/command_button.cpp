@@ -3,12 +3,21 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-void CommandButton::setPictures(const QPixmap& normal, const QPixmap& disabled, const QPixmap& pressed)
+void CommandButton::setPictures(PictureSource normal, PictureSource disabled, PictureSource pressed)
 {
-    normal_ = normal;
-    disabled_ = disabled;
-    pressed_ = pressed;
+    normal_ = {std::move(normal), {}};
+    disabled_ = {std::move(disabled), {}};
+    pressed_ = {std::move(pressed), {}};
     update();
+}
+
+const QPixmap& CommandButton::LazyPicture::get()
+{
+    if (source) {
+        picture = source();
+        source = nullptr;
+    }
+    return picture;
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
@@ -28,7 +37,7 @@ void CommandButton::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
-    const QPixmap& picture = !isEnabled() ? disabled_ : isDown() ? pressed_ : normal_;
+    const QPixmap& picture = (!isEnabled() ? disabled_ : isDown() ? pressed_ : normal_).get();
     const QSizeF size = picture.deviceIndependentSize();
     const QPointF corner((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
     painter.drawPixmap(corner, picture);

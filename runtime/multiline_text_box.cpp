@@ -5,8 +5,31 @@
 
 namespace {
 
-// The box keeps its lines as paragraphs; the program sees them ended by CR LF.
-QString withLineEnds(QString text) { return text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")); }
+// The box keeps its lines as paragraphs; the program sees them ended by CR LF. The text
+// grows once and is rewritten from its end backwards in its own buffer, so that a long text
+// is neither copied whole again nor moved for every thousand lines, as QString::replace does.
+QString withLineEnds(QString text)
+{
+    // Counted by indexOf, which searches many characters at a time; count() takes them one by one.
+    qsizetype lines = 0;
+    for (qsizetype at = text.indexOf(QChar::ParagraphSeparator); at >= 0;
+         at = text.indexOf(QChar::ParagraphSeparator, at + 1))
+        ++lines;
+    qsizetype from = text.size();
+    qsizetype to = from + lines;
+    text.resize(to);
+    QChar* data = text.data();
+    while (from < to) {  // equal once no separator is left before them
+        const QChar c = data[--from];
+        if (c == QChar::ParagraphSeparator) {
+            data[--to] = u'\n';
+            data[--to] = u'\r';
+        } else {
+            data[--to] = c;
+        }
+    }
+    return text;
+}
 
 // Changes one property of the box's font, keeping the others.
 template <typename Change>
@@ -24,6 +47,7 @@ QPlainTextEdit* MultiLineTextBox::edit() const { return static_cast<QPlainTextEd
 
 QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }
+bool MultiLineTextBox::isEmpty() const { return edit()->document()->isEmpty(); }
 
 QString MultiLineTextBox::selText() const { return withLineEnds(edit()->textCursor().selectedText()); }
 void MultiLineTextBox::setSelText(const QString& text)

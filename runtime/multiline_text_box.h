@@ -18,6 +18,8 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // Whether the text is empty, without building it.
+    bool isEmpty() const;
 
     // The selected text, empty when nothing is selected. Writing it replaces the selection,
     // or goes in at the caret.

@@ -27,6 +27,7 @@ private slots:
     void realWindowFitsTheScreen();
     void variantBoxClickedDuringADrawTakesNoTyping();
     void startButtonShowsItsFocus();
+    void startButtonTurnsRedDuringADraw();
     void windowShowsBlueCrossesOfTheLatestDraw();
     void hiddenPicturesAreDecodedWhenFirstNeeded();
     void fullListYesPutsTheVariantsIntoTheNotepad();
@@ -146,6 +147,27 @@ void MainWindowTest::startButtonShowsItsFocus()
         for (int x = 0; x < focused.width(); ++x)
             changed += std::abs(qGray(focused.pixel(x, y)) - qGray(unfocused.pixel(x, y))) > 80;
     QVERIFY2(changed > 100, qPrintable(QString::number(changed)));
+}
+
+// Green while a draw can start, red while one runs (the button disabled).
+void MainWindowTest::startButtonTurnsRedDuringADraw()
+{
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const auto share = [&](auto dominant) {
+        const QImage grab = f.m.Knopka.button()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x)
+                count += dominant(QColor(grab.pixel(x, y)));
+        return double(count) / (grab.width() * grab.height());
+    };
+    const auto green = [](const QColor& c) { return c.green() > c.red() + 60; };
+    const auto red = [](const QColor& c) { return c.red() > c.green() + 60; };
+    QVERIFY(share(green) > 0.5 && share(red) == 0);
+    f.draw.Knopka_Click();
+    QVERIFY(share(red) > 0.5 && share(green) == 0);
 }
 
 // On a grab of the real window: blue where a drawn number's cross is, none over the other

@@ -1,4 +1,5 @@
 // The notepad's file format at byte level: what a save writes and what an open adds.
+#include <QBuffer>
 #include <QTest>
 
 #include "notepad/text_file_format.h"
@@ -6,15 +7,15 @@
 class TextFileFormatTest : public QObject {
     Q_OBJECT
 private slots:
-    void encode_data();
-    void encode();
+    void write_data();
+    void write();
     void decode_data();
     void decode();
     void textOrBinary_data();
     void textOrBinary();
 };
 
-void TextFileFormatTest::encode_data()
+void TextFileFormatTest::write_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -29,13 +30,20 @@ void TextFileFormatTest::encode_data()
                                                                                      "a\r\n");
     QTest::newRow("U+FEFF inside the text needs no mark")
         << QStringLiteral("a\uFEFF") << QByteArray("a\xEF\xBB\xBF\r\n");
+    // Long enough to go out in several pieces; after the odd first character, wherever a
+    // piece ends in even characters it splits a surrogate pair.
+    const QString pairs = u'a' + QStringLiteral("😀").repeated(200000);
+    QTest::newRow("surrogate pairs across pieces") << pairs << pairs.toUtf8() + "\r\n";
 }
 
-void TextFileFormatTest::encode()
+void TextFileFormatTest::write()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(encodeNotepadFile(text), bytes);
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(writeNotepadFile(device, text));
+    QCOMPARE(device.data(), bytes);
 }
 
 void TextFileFormatTest::decode_data()

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTest>
@@ -146,7 +147,8 @@ void NotepadBadFilesTest::unreadableFileChangesNothing_data()
     const QString notAFile = QStringLiteral("Это не обычный файл, а устройство или канал.");
     QTest::newRow("binary file") << BadFile::Binary << notText;
     QTest::newRow("text with NUL bytes") << BadFile::NulBytes << notText;
-    QTest::newRow("100 MB file") << BadFile::Huge << "Файл слишком большой: Блокнот открывает файлы до 16 МБ.";
+    QTest::newRow("file over the size limit")
+        << BadFile::Huge << "Файл слишком большой: Блокнот открывает файлы до 128 МБ.";
     QTest::newRow("folder") << BadFile::Folder << "Это папка, а не файл.";
     QTest::newRow("missing file") << BadFile::Missing << noFile;
     QTest::newRow("file removed between the dialog and the read") << BadFile::Vanishing << noFile;
@@ -175,7 +177,7 @@ void NotepadBadFilesTest::unreadableFileChangesNothing()
         break;
     }
     case BadFile::NulBytes: writeFile(bad, QByteArrayLiteral("Спортлото\0\0\0 6 из 45\r\n")); break;
-    case BadFile::Huge: writeLargeFile(bad, qint64(100) << 20); break;
+    case BadFile::Huge: writeLargeFile(bad, (qint64(128) << 20) + 1); break;
     case BadFile::Folder: QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("bad.txt"))); break;
     case BadFile::Missing: break;
     case BadFile::Vanishing:
@@ -334,7 +336,10 @@ void NotepadBadFilesTest::failedSaveKeepsTheOldFile()
     const QString elsewhere = f.path(QStringLiteral("elsewhere.txt"));
     f.rt.fileAnswers = {elsewhere};
     f.w().mnuFSaveAs.action()->trigger();
-    QCOMPARE(fileBytes(elsewhere), encodeNotepadFile(text));
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    QVERIFY(writeNotepadFile(expected, text));
+    QCOMPARE(fileBytes(elsewhere), expected.data());
     QVERIFY(!f.notepad.document().Changed);
 }
 
