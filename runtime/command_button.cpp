@@ -5,19 +5,10 @@
 
 void CommandButton::setPictures(PictureSource normal, PictureSource disabled, PictureSource pressed)
 {
-    normal_ = {std::move(normal), {}};
-    disabled_ = {std::move(disabled), {}};
-    pressed_ = {std::move(pressed), {}};
+    normal_ = LazyPixmap(std::move(normal));
+    disabled_ = LazyPixmap(std::move(disabled));
+    pressed_ = LazyPixmap(std::move(pressed));
     update();
-}
-
-const QPixmap& CommandButton::LazyPicture::get()
-{
-    if (source) {
-        picture = source();
-        source = nullptr;
-    }
-    return picture;
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
-#include <QPixmap>
 #include <QPushButton>
+
+#include "runtime/lazy_pixmap.h"
 
 // A push button that also clicks on Enter, as desktop users expect of the focused button.
 // Given pictures it shows them instead of a caption: the normal one, the disabled one while
@@ -15,22 +14,16 @@ class CommandButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
-    using PictureSource = std::function<QPixmap()>;
+    using PictureSource = LazyPixmap::Source;
     void setPictures(PictureSource normal, PictureSource disabled, PictureSource pressed);
-    bool hasPictures() const { return bool(normal_.source) || !normal_.picture.isNull(); }
+    bool hasPictures() const { return !normal_.isEmpty(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct LazyPicture {
-        PictureSource source;  // until first asked for
-        QPixmap picture;
-        const QPixmap& get();
-    };
-
-    LazyPicture normal_;
-    LazyPicture disabled_;
-    LazyPicture pressed_;
+    LazyPixmap normal_;
+    LazyPixmap disabled_;
+    LazyPixmap pressed_;
 };

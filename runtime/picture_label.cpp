@@ -1,8 +1,8 @@
 #include "runtime/picture_label.h"
 
-void PictureLabel::setPictureSource(std::function<QPixmap()> load)
+void PictureLabel::setPictureSource(LazyPixmap::Source load)
 {
-    pending_ = std::move(load);
+    pending_ = LazyPixmap(std::move(load));
     if (isVisible())
         loadPending();
 }
@@ -15,7 +15,7 @@ QPixmap PictureLabel::picture()
 
 void PictureLabel::setPicture(const QPixmap& picture)
 {
-    pending_ = nullptr;
+    pending_ = LazyPixmap();
     setPixmap(picture);
 }
 
@@ -27,9 +27,6 @@ void PictureLabel::showEvent(QShowEvent* event)
 
 void PictureLabel::loadPending()
 {
-    if (!pending_)
-        return;
-    const std::function<QPixmap()> load = std::move(pending_);
-    pending_ = nullptr;
-    setPixmap(load());
+    if (pending_.pending())
+        setPixmap(pending_.get());
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
-
-#include <QPixmap>
-
 #include "runtime/clickable_label.h"
+#include "runtime/lazy_pixmap.h"
 
 // A picture control that decodes its picture only when it is first shown or read, so that
 // the hidden tickets and ball samples cost nothing at start-up.
@@ -14,7 +11,7 @@ public:
     using ClickableLabel::ClickableLabel;
 
     // The picture comes from load() when it is first needed.
-    void setPictureSource(std::function<QPixmap()> load);
+    void setPictureSource(LazyPixmap::Source load);
     // The picture shown, decoded now if it has not been yet.
     QPixmap picture();
     // Shows this picture instead; a pending one is dropped.
@@ -26,5 +23,5 @@ protected:
 private:
     void loadPending();
 
-    std::function<QPixmap()> pending_;
+    LazyPixmap pending_;
 };

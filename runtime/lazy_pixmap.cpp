@@ -1,0 +1,10 @@
+#include "runtime/lazy_pixmap.h"
+
+const QPixmap& LazyPixmap::get()
+{
+    if (source_) {
+        picture_ = source_();
+        source_ = nullptr;
+    }
+    return picture_;
+}
