@@ -6,6 +6,7 @@
 
 #include "support/form_fixture.h"
 #include "support/lotteries.h"
+#include "support/window_checks.h"
 #include "ticket/ticket_grids.h"
 
 class LotteryLayoutsTest : public QObject {
@@ -72,18 +73,13 @@ const char* const kNames[] = {"5 из 36", "6 из 45", "EuroMillions", "PowerBa
 QList<MenuItem*> lotteryEntries(M& m) { return {&m.A5x36, &m.A6x45, &m.A5x50, &m.A5x59, &m.A5x75}; }
 QList<Button*> modeButtons(M& m) { return {&m.Knopka5_36, &m.Knopka6_45, &m.Knopka550, &m.Knopka559, &m.Knopka575}; }
 
-// After any finished layout: one ticket, one start button, one checked entry.
-void checkOneOfEach(M& m)
+// After any finished layout the window is whole for its lottery: its one ticket, start
+// button and checked entry, its own mode button hidden, its ball row and list sound.
+void checkWindowWhole(M& m, int lottery)
 {
-    int tickets = 0;
-    for (int k = 1; k <= 5; ++k)
-        tickets += m.Image(k).visible();
-    QCOMPARE(tickets, 1);
-    QCOMPARE(int(m.Knopka.visible()) + int(m.Knopka2.visible()), 1);
-    int checked = 0;
-    for (MenuItem* entry : lotteryEntries(m))
-        checked += entry->checked();
-    QCOMPARE(checked, 1);
+    static constexpr Lottery kLotteries[] = {Lottery::FiveOf36, Lottery::SixOf45, Lottery::EuroMillions,
+                                             Lottery::PowerBall, Lottery::MegaMillions};
+    QCOMPARE(windowFaults(m, kLotteries[lottery]), QStringList());
 }
 
 // Chooses a lottery as the user does: with its mode button when it shows, else its menu.
@@ -122,7 +118,7 @@ void LotteryLayoutsTest::layoutStandsAsDesigned()
     (f.window.layouts().*expectations()[before].layout)();
     (f.window.layouts().*e.layout)();
 
-    checkOneOfEach(m);
+    checkWindowWhole(m, lottery);
     QVERIFY(m.Image(e.ticket).visible());
     QCOMPARE(m.Image11.visible(), e.sixBalls);
     for (int k = 0; k < 5; ++k) {
@@ -230,7 +226,7 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
 
     const Expected& e = expectations()[to];
     QCOMPARE(f.m.Text19.text(), e.title);
-    checkOneOfEach(f.m);
+    checkWindowWhole(f.m, to);
     if (!variants) {
         QVERIFY(f.rt.shown.isEmpty());
         QCOMPARE(f.m.drawing.surface().segments().size(), drawn);

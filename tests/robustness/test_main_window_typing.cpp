@@ -6,7 +6,7 @@
 
 #include "support/form_fixture.h"
 #include "support/lotteries.h"
-#include "window_checks.h"
+#include "support/window_checks.h"
 
 namespace {
 

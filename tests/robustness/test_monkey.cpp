@@ -16,7 +16,7 @@
 #include <QWindow>
 
 #include "support/form_fixture.h"
-#include "window_checks.h"
+#include "support/window_checks.h"
 
 namespace {
 
