@@ -3,8 +3,10 @@ BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
+# The benchmarks are built only for make bench.
+BENCHMARKS ?= OFF
 
-.PHONY: run test test-asan fuzz build deps bench package pictures clean
+.PHONY: run test test-asan fuzz build deps bench package pictures windows test-windows clean
 
 run: build
 	./$(BUILD_DIR)/lottery-generator
@@ -13,7 +15,8 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR) \
+		-DLOTTERY_BUILD_BENCHMARKS=$(BENCHMARKS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in
@@ -39,16 +42,40 @@ fuzz:
 deps:
 	./scripts/install-deps.sh
 
-bench: build
+bench:
+	$(MAKE) build BENCHMARKS=ON
 	./bench/run.sh $(BUILD_DIR)
 
 # A Debian package of the program, build/lottery-generator_<version>_<arch>.deb.
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The Windows program, cross-built with MinGW-w64 against a Qt for Windows that is built
+# once and cached outside the clone (windows/build-qt.sh):
+# dist/lottery-generator-<version>-win64-setup.exe and dist/lottery-generator-<version>-win64.zip.
+WINDOWS_DIR := build-windows
+DIST_DIR := dist
+windows:
+	./scripts/install-deps.sh windows
+	./windows/configure.sh $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLOTTERY_WERROR=$(WERROR)
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	rm -f $(WINDOWS_DIR)/lottery-generator-*-win64*.*
+	cd $(WINDOWS_DIR) && cpack
+	mkdir -p $(DIST_DIR)
+	cp $(WINDOWS_DIR)/lottery-generator-*-win64-setup.exe $(WINDOWS_DIR)/lottery-generator-*-win64.zip $(DIST_DIR)/
+
+# The unit tests cross-built and run under Wine (offscreen), then the installer and the
+# zip of make windows tested under Wine in an Xvfb of their own.
+WINDOWS_TEST_DIR := build-windows-tests
+test-windows: windows deps
+	./windows/configure.sh $(WINDOWS_TEST_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR) \
+		-DLOTTERY_WINDOWS_DIST=$(CURDIR)/$(DIST_DIR)
+	cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
+	cd $(WINDOWS_TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
 # Redraws the committed pictures in pictures/png from their drawing program.
 pictures: build
 	./$(BUILD_DIR)/pictures/draw-pictures pictures/png
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) $(WINDOWS_TEST_DIR) $(DIST_DIR)

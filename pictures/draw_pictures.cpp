@@ -1,10 +1,13 @@
 // Draws every picture of the program and writes each as name.png and, drawn
 // at twice the size for HiDPI screens, name@2x.png into the folder given as
-// the first argument; the icon also as icon_256.png for the desktop's icon theme.
+// the first argument; the icon also as icon_256.png for the desktop's icon theme and as
+// icon.ico, at the sizes Windows shows, for the Windows program's resources.
 
+#include "icon_file.h"
 #include "pictures.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -61,5 +64,15 @@ int main(int argc, char* argv[])
     }
     if (!write(pictures::icon(256), QSize(256, 256), folder.filePath(QStringLiteral("icon_256.png"))))
         return 1;
+
+    std::vector<QImage> iconSizes;
+    for (int pixels : {16, 24, 32, 48, 256})
+        iconSizes.push_back(pictures::icon(pixels));
+    QSaveFile ico(folder.filePath(QStringLiteral("icon.ico")));
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(pictures::iconFile(iconSizes)) < 0 || !ico.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(ico.fileName()));
     return 0;
 }

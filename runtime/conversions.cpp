@@ -1,18 +1,41 @@
 #include "runtime/conversions.h"
 
-#include <clocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
-
-#include <locale.h>
+#include <string_view>
 
 QString Str(qint16 value) { return QString::number(value); }
 
 namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Whether a number that is out of a double's range is too large rather than too small: its
+// first significant digit stands at a power of ten of 0 or more.
+bool tooLarge(std::string_view number)
+{
+    const std::string_view mantissa = number.substr(0, number.find('e'));
+    const qsizetype point = qsizetype(std::min(mantissa.find('.'), mantissa.size()));
+    const qsizetype first = qsizetype(mantissa.find_first_of("123456789"));
+    qsizetype power = first < point ? point - first - 1 : point - first;
+
+    if (mantissa.size() == number.size())
+        return power >= 0;
+    std::string_view exponent = number.substr(mantissa.size() + 1);
+    const bool negative = exponent.front() == '-';
+    if (exponent.front() == '-' || exponent.front() == '+')
+        exponent.remove_prefix(1);
+    // Far beyond any double's range, and far from overflowing the sum below.
+    constexpr qsizetype kEnough = 1'000'000;
+    qsizetype value = 0;
+    for (const char digit : exponent)
+        value = std::min(value * 10 + (digit - '0'), kEnough);
+    power += negative ? -value : value;
+    return power >= 0;
+}
 
 }  // namespace
 
@@ -61,11 +84,13 @@ double Val(const QString& text)
         }
     }
 
-    // The text above holds only a sign, digits, a point and an exponent, so the C locale's
-    // strtod reads it exactly; it saturates to infinity on overflow and to 0 on underflow.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    const double value = strtod_l(number.c_str(), nullptr, cLocale);
-    if (std::isinf(value))
-        return std::copysign(std::numeric_limits<double>::max(), value);
+    // The text above holds only a minus sign, digits, a point and an exponent, which
+    // from_chars reads exactly, whatever the locale; out of range it leaves the value alone.
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const double sign = number.front() == '-' ? -1.0 : 1.0;
+        return tooLarge(number) ? sign * std::numeric_limits<double>::max() : sign * 0.0;
+    }
     return value;
 }

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, testing and running the program need.
 # Packages already present are left alone, so a second run installs nothing.
 # Usage: install-deps.sh [GROUP...]; the group fuzz adds clang and its libFuzzer runtime
-# for make fuzz.
+# for make fuzz; the group windows adds the MinGW-w64 cross compiler, Ninja, NSIS and
+# Wine for make windows and make test-windows.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ packages=(
 for group in "$@"; do
   case $group in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build nsis wine64) ;;
     *)
       echo "install-deps.sh: unknown group $group" >&2
       exit 2

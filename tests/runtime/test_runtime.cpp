@@ -45,6 +45,10 @@ void RuntimeTest::valReadsTheLeadingNumber_data()
     QTest::newRow("exponent sign without digits") << "2e+x" << 2.0;
     QTest::newRow("decimal comma is not a point") << "5,5" << 5.0;
     QTest::newRow("tiny underflows to zero") << "1e-400" << 0.0;
+    QTest::newRow("many small digits underflow") << "1000e-330" << 0.0;
+    QTest::newRow("huge negative exponent") << "5e-99999999999999999999" << 0.0;
+    QTest::newRow("smallest subnormal") << "5e-324" << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("just below the largest") << "0.001e311" << 1e308;
     QTest::newRow("cyrillic") << "Вариант" << 0.0;
 }
 
@@ -60,6 +64,8 @@ void RuntimeTest::valSurvivesOverflow()
     QCOMPARE(Val("1e400"), std::numeric_limits<double>::max());
     QCOMPARE(Val("-1e400"), -std::numeric_limits<double>::max());
     QCOMPARE(Val(QString(400, u'9')), std::numeric_limits<double>::max());
+    QCOMPARE(Val("0.01e311"), std::numeric_limits<double>::max());
+    QCOMPARE(Val("-.5e99999999999999999999"), -std::numeric_limits<double>::max());
 }
 
 void RuntimeTest::strHasNoLeadingSpace()
