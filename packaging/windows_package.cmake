@@ -5,7 +5,7 @@ set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME lottery-generator)
 set(CPACK_PACKAGE_VENDOR "${LOTTERY_AUTHOR}")
 set(CPACK_PACKAGE_FILE_NAME lottery-generator-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Генератор лотерейных номеров")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY lottery-generator)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY lottery-generator)
 set(CPACK_STRIP_FILES ON)
 # The installer's file name differs from the zip's (packaging/windows_file_names.cmake).

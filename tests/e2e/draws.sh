@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 # shellcheck disable=SC2034
 {
   # Tickets: the picture's place in twips, then its grid lines in pixels inside the picture.
-  ticket_6x45=(0 0 "100 139 177 215 253 292 330" "70 105 140 175 210 245 279 313 348")
+  # (ticket_6x45 is in lib.sh.)
   ticket_5x36=(0 0 "100 139 177 215 253 292 330" "70 105 140 175 210 245 280")
   ticket_powerball=(120 120 "57 96 134 172 210 248 286 323 361" "62 97 132 167 202 237 273 308 343 378")
   # Mode buttons, and the first variant box in the narrow and the wide variant column (twips).

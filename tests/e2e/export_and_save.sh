@@ -35,15 +35,7 @@ step "the file is named with .txt added and holds the export text"
 file=$work/saved/variants.txt
 [ -f "$file" ] || fail "no file $file; the folder holds: $(ls "$work/saved")"
 cp "$file" "$artifacts/"
-mapfile -t lines < <(tr -d '\r' <"$file")
-[ "${#lines[@]}" -eq 20 ] || fail "the file holds ${#lines[@]} lines, not 20"
-[ "$(grep -c $'\r$' "$file")" -eq 20 ] || fail "not every line ends with CR LF"
-[ "$(tr -cd '\r' <"$file" | wc -c)" -eq 20 ] || fail "the file holds a CR that ends no line"
-[ "$(tail -c 2 "$file" | od -An -tx1 | tr -d ' ')" = 0d0a ] || fail "the file does not end with CR LF"
-[ "${lines[0]}" = "Sportloto 6 x 45" ] || fail "the first line reads \"${lines[0]}\""
-[[ ${lines[1]} =~ ^[0-9]{1,2}(,\ [0-9]{1,2}){5}$ ]] || fail "the second line is no variant: \"${lines[1]}\""
-[ -z "$(printf '%s' "${lines[@]:2:17}")" ] || fail "lines 3 to 19 are not empty"
-[[ ${lines[19]} == Data* ]] || fail "the last line reads \"${lines[19]}\""
+check_export_file "$file"
 
 step "«Файл» → «Выход» asks before ending the program"
 choose_from_file_menu "$main" 3

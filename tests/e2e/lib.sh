@@ -11,6 +11,8 @@ set -eEuo pipefail
 
 step_name="start-up"
 shots=0
+# The X class of the program's windows (under Wine, the executable's file name).
+window_class=${window_class:-^lottery-generator\$}
 
 step() {
   step_name=$*
@@ -51,7 +53,14 @@ poll() {
 # program in it with its own home and working folder.
 e2e_start() {
   program=$(realpath "$1")
-  artifacts=$2
+  e2e_start_x "$2"
+  start_program
+}
+
+# e2e_start_x ARTIFACTS: a fresh artifacts folder, a work folder with a home of its own, and
+# an Xvfb on a free display.
+e2e_start_x() {
+  artifacts=$1
   rm -rf "$artifacts"
   mkdir -p "$artifacts"
   work=$(mktemp -d)
@@ -67,7 +76,6 @@ e2e_start() {
   poll 10 test -s "$work/display" || fail "Xvfb did not report a display"
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
-  start_program
 }
 
 # start_program: starts the program and waits for its main window, in 6 из 45, to be drawn;
@@ -95,14 +103,14 @@ place_of() {
 find_window() {
   local regex=$1 w
   shift
-  for w in $(xdotool search --onlyvisible --class '^lottery-generator$' 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible --class "$window_class" 2>/dev/null); do
     [[ " $* " == *" $w "* ]] && continue
     [[ $(xdotool getwindowname "$w" 2>/dev/null) =~ $regex ]] && echo "$w" && return 0
   done
   return 1
 }
 
-is_shown() { xdotool search --onlyvisible --class '^lottery-generator$' 2>/dev/null | grep -qx "$1"; }
+is_shown() { xdotool search --onlyvisible --class "$window_class" 2>/dev/null | grep -qx "$1"; }
 is_gone() { ! is_shown "$1"; }
 
 # await_message_box: waits for a message box titled as the program and prints its window.
@@ -149,6 +157,21 @@ choose_from_file_menu() {
   local keys=()
   for _ in $(seq "$2"); do keys+=(Down); done
   xdotool key --delay 30 "${keys[@]}" Return
+}
+
+# check_export_file FILE: the file holds the export of one 6 из 45 draw as the notepad saves
+# it: 20 lines, each ended by CR LF, the title, the variant, 17 empty lines and the date.
+check_export_file() {
+  local file=$1
+  mapfile -t lines < <(tr -d '\r' <"$file")
+  [ "${#lines[@]}" -eq 20 ] || fail "the file holds ${#lines[@]} lines, not 20"
+  [ "$(grep -c $'\r$' "$file")" -eq 20 ] || fail "not every line ends with CR LF"
+  [ "$(tr -cd '\r' <"$file" | wc -c)" -eq 20 ] || fail "the file holds a CR that ends no line"
+  [ "$(tail -c 2 "$file" | od -An -tx1 | tr -d ' ')" = 0d0a ] || fail "the file does not end with CR LF"
+  [ "${lines[0]}" = "Sportloto 6 x 45" ] || fail "the first line reads \"${lines[0]}\""
+  [[ ${lines[1]} =~ ^[0-9]{1,2}(,\ [0-9]{1,2}){5}$ ]] || fail "the second line is no variant: \"${lines[1]}\""
+  [ -z "$(printf '%s' "${lines[@]:2:17}")" ] || fail "lines 3 to 19 are not empty"
+  [[ ${lines[19]} == Data* ]] || fail "the last line reads \"${lines[19]}\""
 }
 
 # program_ended: the program's process has ended (it may wait to be reaped).
@@ -244,6 +267,8 @@ draw() {
 
 # A ticket is given by its picture's place in the main window in twips and its grid lines,
 # in pixels inside the picture: the columns (x) and rows (y) at which each line begins.
+# shellcheck disable=SC2034
+ticket_6x45=(0 0 "100 139 177 215 253 292 330" "70 105 140 175 210 245 279 313 348")
 
 # crossed_cells SHOT LEFT TOP COLUMNS ROWS: prints "crossed-cells stray-pixels": a cell is
 # crossed when a good part of its inside is blue; stray pixels are blue ones inside the

@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 #include "notepad_fixture.h"
 
@@ -15,16 +17,17 @@ namespace {
 const QString kFirstCaption = QStringLiteral("Генератор лотерейных номеров - Блокнот");
 QString fileCaption(const QString& path) { return QStringLiteral("Адрес Файла - ") + path; }
 
+#ifdef Q_OS_UNIX
 // While it lives, no file of the process may grow beyond the given size: a write beyond
-// fails as on a full disk, for root too.
+// fails as on a full disk, for root too. Windows has no such limit.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit FileSizeLimit(qint64 bytes)
     {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit limit = old_;
-        limit.rlim_cur = bytes;
+        limit.rlim_cur = rlim_t(bytes);
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
@@ -32,6 +35,7 @@ public:
 private:
     rlimit old_{};
 };
+#endif
 
 enum class Closing { ExitMenu, CloseBox, Unload };
 
@@ -372,9 +376,14 @@ void NotepadFilesTest::failedSaveKeepsEverything()
     f.notepad.setText(QString(100000, u'ж'));
     f.rt.fileAnswers = {path};
     {
+#ifdef Q_OS_UNIX
         std::optional<FileSizeLimit> limit;
         if (sizeLimit > 0)
-            limit.emplace(rlim_t(sizeLimit));
+            limit.emplace(sizeLimit);
+#else
+        if (sizeLimit > 0)
+            QSKIP("Windows cannot limit the size of a process's files");
+#endif
         f.w().Save.action()->trigger();
     }
 

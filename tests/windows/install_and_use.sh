@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, as a user meets it: a silent install for the current
+# user into a fresh Wine prefix; the installed program started, a draw with six crossed
+# cells, the variants exported with «Сохранить варианты» and saved through the file dialog
+# into a file of 20 lines ended by CR LF, and «Выход»; a second start, from the Start-menu
+# shortcut, draws other numbers; the silent uninstall leaves nothing behind.
+# Usage: install_and_use.sh WINE64 SETUP ARTIFACTS
+source "$(dirname "$0")/lib.sh"
+setup=$(realpath "$2")
+
+wine_start "$1" "$3"
+# What the prefix holds before the install, but for the temporary files.
+files_of_prefix() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
+files_of_prefix >"$work/before-install"
+
+step "the installer installs silently for the current user"
+"$wine64" "$setup" /S /CurrentUser >"$artifacts/setup.log" 2>&1 || fail "the installer ended with status $?"
+wine_done
+user_folder=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
+folder=$user_folder/AppData/Local/Programs/lottery-generator
+shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Генератор лотерейных номеров.lnk"
+[ -f "$folder/lottery-generator.exe" ] || fail "no lottery-generator.exe in $folder"
+[ -f "$folder/Uninstall.exe" ] || fail "no uninstaller in $folder"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut «Генератор лотерейных номеров»"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\lottery-generator'
+"$wine64" reg query "$uninstall_key" >/dev/null 2>&1 || fail "no uninstall entry in the registry"
+# The registry file writes a letter outside ASCII as \x and its code in hex.
+display_name=$(utf16_escapes 'Генератор лотерейных номеров' | sed 's/\\x0*/\\x/g')
+grep -qF "\"DisplayName\"=\"$display_name\"" "$WINEPREFIX/user.reg" ||
+  fail "the uninstall entry is not named «Генератор лотерейных номеров»"
+
+# start_from COMMAND...: starts the program with COMMAND under Wine as start_program does.
+start_from() {
+  printf '#!/bin/sh\nexec "%s"' "$wine64" >"$work/installed-program"
+  printf ' "%s"' "$@" >>"$work/installed-program"
+  chmod +x "$work/installed-program"
+  program=$work/installed-program
+  start_program
+}
+
+# ticket_after_draw NAME: the crossed 6 из 45 ticket of the last screenshot, kept as NAME.
+ticket_after_draw() {
+  convert "$last_shot" -crop "480x420+$inner_x+$inner_y" +repage "$artifacts/$1.png"
+}
+
+start_from "$(windows_path "$folder/lottery-generator.exe")"
+draw 7440
+step "six cells of the ticket are crossed"
+read -r crossed stray < <(crossed_cells "$last_shot" "${ticket_6x45[@]}")
+echo "crossed cells: $crossed; blue pixels in the other cells: $stray"
+[ "$crossed" -eq 6 ] || fail "expected 6 crossed cells, found $crossed"
+[ "$stray" -eq 0 ] || fail "$stray blue pixels stand in cells that are not crossed"
+ticket_after_draw first-ticket
+
+step "«Файл» → «Сохранить варианты» opens the notepad with the variants"
+choose_from_file_menu "$main" 2
+notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
+place_of "$notepad"
+notepad_text=($((X + 4)) $((Y + 24)) 200 40)
+await_shot 5 notepad text_shown "${notepad_text[@]}" || fail "the notepad shows no text"
+
+step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
+choose_from_file_menu "$notepad" 4
+dialog=$(poll 10 find_window '^Выбор Файла $') || fail "no file dialog"
+shot file-dialog
+
+step "a name typed into the dialog's file name field, and Enter, save the file"
+mkdir "$work/saved"
+type_text "$dialog" "$(windows_path "$work/saved")\\variants"
+shot file-name-typed
+press "$dialog" Return
+notice=$(await_message_box) || fail "no notice \"Файл сохранен\""
+shot notice
+answer "$notice" ok
+
+step "the file is named with .txt added and holds the export text"
+file=$work/saved/variants.txt
+[ -f "$file" ] || fail "no file $file; the folder holds: $(ls "$work/saved")"
+cp "$file" "$artifacts/"
+check_export_file "$file"
+
+step "«Файл» → «Выход» asks before ending the program"
+choose_from_file_menu "$main" 3
+question=$(await_message_box) || fail "no question \"Закрытие программы. Вы хотите продолжить?\""
+shot exit-question
+answer "$question" yes
+step "the program ends with status 0"
+await_exit
+wine_done
+
+step "a second start, from the Start-menu shortcut, draws other numbers"
+start_from start /wait /unix "$shortcut"
+draw 7440
+ticket_after_draw second-ticket
+differing=$(compare -metric AE "$artifacts/first-ticket.png" "$artifacts/second-ticket.png" null: 2>&1 || true)
+[ "${differing%% *}" -gt 0 ] || fail "both starts drew the same numbers: the random source is not seeded"
+choose_from_file_menu "$main" 3
+question=$(await_message_box) || fail "no question on leaving"
+answer "$question" yes
+await_exit
+wine_done
+
+step "the silent uninstall leaves nothing behind"
+"$wine64" "$(windows_path "$folder/Uninstall.exe")" /S /CurrentUser >"$artifacts/uninstall.log" 2>&1 ||
+  fail "the uninstaller ended with status $?"
+wine_done
+"$wine64" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
+files_of_prefix >"$work/after-uninstall"
+# Windows' folder for the programs of one user may be made by the install, and stays, as
+# other programs share it.
+left=$(comm -13 "$work/before-install" "$work/after-uninstall" | grep -vx './users/[^/]*/AppData/Local/Programs' || true)
+[ -z "$left" ] || fail "left behind: $left"
+echo PASS

@@ -1,0 +1,39 @@
+# The Wine scenarios' shared means, beside the end-to-end ones (../e2e/lib.sh): a Wine
+# prefix of their own and Windows' own forms of paths and texts.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# The X class of the program's windows under Wine: the executable's file name.
+window_class='^lottery-generator\.exe$'
+
+# wine_start WINE64 ARTIFACTS: an Xvfb as e2e_start_x makes it, and a fresh Wine prefix
+# in the work folder, from which no menu entries reach the host's desktop and no .NET or
+# HTML engine is installed.
+wine_start() {
+  wine64=$1
+  wineserver=$(dirname "$wine64")/wineserver
+  e2e_start_x "$2"
+  trap wine_cleanup EXIT
+  # Wine reads Cyrillic file names given on its command line in the locale's encoding.
+  export LC_ALL=C.UTF-8 WINEPREFIX=$work/prefix WINEDEBUG=-all
+  export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
+  unset WINEPATH
+  step "a fresh Wine prefix"
+  "$wine64" wineboot --init >"$artifacts/wineboot.log" 2>&1 || fail "wineboot failed"
+  wine_done
+}
+
+wine_cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  e2e_cleanup
+}
+
+# wine_done: waits for every process of the prefix to end, and its registry to be written.
+wine_done() { "$wineserver" -w; }
+
+# windows_path PATH: the Windows path of a file of the machine.
+windows_path() { "$wine64" winepath -w "$1" 2>/dev/null; }
+
+# utf16_escapes TEXT: TEXT as windres writes a Windows text, each letter outside ASCII as
+# \x and four hex digits (only spaces stay among the texts here).
+utf16_escapes() {
+  printf '%s' "$1" | iconv -f UTF-8 -t UTF-16BE | od -An -v -tx1 | tr -d ' \n' | sed 's/..../\\x&/g; s/\\x0020/ /g'
+}
