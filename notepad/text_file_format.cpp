@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "notepad/windows_1251.h"
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -46,8 +48,7 @@ QString decodedText(const QByteArray& bytes)
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return heldAsIs(text);
-    QStringDecoder windows1251("Windows-1251");
-    return windows1251(bytes);
+    return fromWindows1251(bytes);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ bool writeNotepadFile(QIODevice& device, const QString& text)
     const QStringEncoder::Flags flags =
         text.startsWith(QChar::ByteOrderMark) ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default;
     // Keeps its state between pieces, so a surrogate pair split between two still encodes whole.
-    QStringEncoder encoder(QStringConverter::System, flags);
+    QStringEncoder encoder(QStringConverter::Utf8, flags);
     const auto write = [&](QStringView piece) {
         const QByteArray bytes = encoder(piece);
         return device.write(bytes) == bytes.size();

@@ -32,7 +32,14 @@ cache=${LOTTERY_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lottery-generator}
 prefix=$cache/qt-${version}-mingw64-$key
 # The stamp is written last, so a build cut short is done again.
 stamp=$prefix/.built
+# Qt's Russian translation of its dialogs, where the tests look for it: the same .qm file
+# the Debian package installs, as .qm files do not depend on the platform.
+add_translation() {
+  mkdir -p "$prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/"
+}
 if [ -f "$stamp" ]; then
+  add_translation
   echo "$prefix"
   exit 0
 fi
@@ -48,6 +55,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolch
   -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 cmake --install "$work/build" >&2
+add_translation
 touch "$stamp"
 rm -rf "$work"
 echo "$prefix"

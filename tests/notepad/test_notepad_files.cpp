@@ -56,6 +56,8 @@ class NotepadFilesTest : public QObject {
     Q_OBJECT
 private slots:
     void saveThenOpenInAFreshWindow();
+    void namesAsUsersGiveThem_data();
+    void namesAsUsersGiveThem();
     void cancelledDialogsChangeNothing();
     void titledDocumentSavesWithoutADialog_data();
     void titledDocumentSavesWithoutADialog();
@@ -112,6 +114,41 @@ void NotepadFilesTest::saveThenOpenInAFreshWindow()
     // The dialog's settings belong to the window: the new one starts with its own filter.
     QCOMPARE(f.rt.openDialogs[0].filter, QStringLiteral("Текстовые Файлы (*.txt)"));
     QCOMPARE(f.rt.shown.size(), 1);
+}
+
+void NotepadFilesTest::namesAsUsersGiveThem_data()
+{
+    QTest::addColumn<QString>("folders");  // below the test's folder, made first
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Cyrillic name") << QString() << "Варианты тиража.txt";
+    // Longer than the 260 characters that Windows allows a path unless told otherwise.
+    const QString folder = QStringLiteral("Папка с вариантами лотереи Спортлото 6 из 45 и 5 из 36");
+    QTest::newRow("path over 260 characters")
+        << QStringList(5, folder).join(u'/') << "Варианты тиража, сохранённые в длинном пути.txt";
+}
+
+void NotepadFilesTest::namesAsUsersGiveThem()
+{
+    QFETCH(QString, folders);
+    QFETCH(QString, name);
+    NotepadFixture f;
+    QVERIFY(folders.isEmpty() || QDir(f.dir.path()).mkpath(folders));
+    const QString path = f.path(folders.isEmpty() ? name : folders + u'/' + name);
+    QVERIFY(folders.isEmpty() || path.size() > 260);
+    const QString text = QStringLiteral("Спортлото 6 из 45\r\n1, 2, 3, 4, 5, 6");
+    f.notepad.setText(text);
+    f.rt.fileAnswers = {path};
+    f.w().Save.action()->trigger();
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+    QCOMPARE(fileBytes(path), (text + QStringLiteral("\r\n")).toUtf8());
+
+    QVERIFY(f.notepad.Unload());
+    f.notepad.Show();
+    f.rt.fileAnswers = {path};
+    f.w().Open.action()->trigger();
+    QCOMPARE(f.notepad.text(), text + QStringLiteral("\r\n"));
+    QCOMPARE(f.w().windowTitle(), fileCaption(path));
 }
 
 void NotepadFilesTest::cancelledDialogsChangeNothing()
@@ -389,8 +426,10 @@ void NotepadFilesTest::failedSaveKeepsEverything()
 
     QCOMPARE(f.rt.shown.size(), 1);
     QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
-    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Не удалось сохранить файл\n") + path + u'\n'
-                                       + QString(reason).replace(QStringLiteral("%1"), f.dir.path()));
+    // The message names files as the system writes their paths.
+    QCOMPARE(f.rt.shown[0].prompt,
+             QStringLiteral("Не удалось сохранить файл\n") + QDir::toNativeSeparators(path) + u'\n'
+                 + QDir::toNativeSeparators(QString(reason).replace(QStringLiteral("%1"), f.dir.path())));
     QVERIFY(f.notepad.document().Changed);
     QCOMPARE(f.notepad.document().FileName, path);
     QCOMPARE(f.w().windowTitle(), kFirstCaption);
@@ -442,7 +481,8 @@ void NotepadFilesTest::unreadableOpenChangesNothing()
 
     QCOMPARE(f.rt.shown.size(), 1);
     QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
-    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Не удалось открыть файл\n") + f.path(name) + u'\n' + reason);
+    QCOMPARE(f.rt.shown[0].prompt,
+             QStringLiteral("Не удалось открыть файл\n") + QDir::toNativeSeparators(f.path(name)) + u'\n' + reason);
     QCOMPARE(f.notepad.text(), QStringLiteral("edited"));
     QVERIFY(f.notepad.document().Changed);
     QCOMPARE(f.notepad.document().FileName, path);

@@ -128,6 +128,9 @@ void QtDialogsTest::printDialog_data()
 
 void QtDialogsTest::printDialog()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows its own print dialog, not a Qt one that the test can answer");
+#endif
     QFETCH(int, copies);
     rt_.printer().setOutputFormat(QPrinter::PdfFormat);
     rt_.printer().setOutputFileName(dir_.filePath(QStringLiteral("out.pdf")));

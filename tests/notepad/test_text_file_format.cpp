@@ -1,8 +1,10 @@
 // The notepad's file format at byte level: what a save writes and what an open adds.
 #include <QBuffer>
+#include <QStringDecoder>
 #include <QTest>
 
 #include "notepad/text_file_format.h"
+#include "notepad/windows_1251.h"
 
 class TextFileFormatTest : public QObject {
     Q_OBJECT
@@ -13,6 +15,7 @@ private slots:
     void decode();
     void textOrBinary_data();
     void textOrBinary();
+    void windows1251AsTheSystemDecodesIt();
 };
 
 void TextFileFormatTest::write_data()
@@ -117,4 +120,16 @@ void TextFileFormatTest::textOrBinary()
 }
 
 QTEST_APPLESS_MAIN(TextFileFormatTest)
+// Every byte, against the code page as ICU knows it where Qt has ICU (Linux).
+void TextFileFormatTest::windows1251AsTheSystemDecodesIt()
+{
+    QStringDecoder system("Windows-1251");
+    if (!system.isValid())
+        QSKIP("This Qt has no Windows-1251 decoder to compare with");
+    QByteArray every(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte)
+        every[byte] = char(byte);
+    QCOMPARE(fromWindows1251(every), QString(system(every)));
+}
+
 #include "test_text_file_format.moc"
