@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kLastSlot = 17;
+constexpr int kLastSlot = kVariantSlots - 1;
 
 }  // namespace
 

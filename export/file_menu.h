@@ -7,7 +7,7 @@ class Notepad;
 class Runtime;
 
 // The main window's "Файл" menu and the export of the variants into the notepad.
-class FileMenu : public VariantExport {
+class FileMenu final : public VariantExport {
 public:
     FileMenu(Form1Module& module, Runtime& runtime, Notepad& notepad);
 

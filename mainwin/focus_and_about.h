@@ -8,7 +8,7 @@ class Runtime;
 
 // Keeping the keyboard focus on the visible start button, so that Enter or the space bar
 // starts the next draw; and the About box.
-class FocusAndAbout : public FocusReturn {
+class FocusAndAbout final : public FocusReturn {
 public:
     FocusAndAbout(Form1Module& module, Runtime& runtime) : m_(module), rt_(runtime) {}
 

@@ -6,11 +6,9 @@
 #include "mainwin/lottery_layouts.h"
 #include "runtime/runtime.h"
 
-using namespace layouts;
+using namespace lottery_layouts;
 
 namespace {
-
-constexpr int kLastSlot = 17;
 
 // Shows or hides a control and, where the layout gives them, sets its place and width.
 void place(ControlHandle& control, const Placement& p)
@@ -156,7 +154,7 @@ void Layouts::Shiroko() { setColumn(kShiroko); }
 
 void Layouts::setColumn(const Column& column)
 {
-    for (m_.state.Idx = 0; m_.state.Idx <= kLastSlot; ++m_.state.Idx) {
+    for (m_.state.Idx = 0; m_.state.Idx < kVariantSlots; ++m_.state.Idx) {
         m_.Text(m_.state.Idx).setWidth(column.width);
         m_.Text(m_.state.Idx).setLeft(column.left);
     }

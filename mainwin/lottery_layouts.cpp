@@ -1,7 +1,7 @@
 // Each lottery's layout of the main window in twips, as designed for its ticket.
 #include "mainwin/lottery_layouts.h"
 
-namespace layouts {
+namespace lottery_layouts {
 
 namespace {
 
@@ -39,4 +39,4 @@ const Column kShiroko{3375, 6240};
 
 std::span<const Choice> choices() { return kChoices; }
 
-}  // namespace layouts
+}  // namespace lottery_layouts

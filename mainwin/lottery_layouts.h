@@ -9,7 +9,7 @@
 #include "mainwin/layouts.h"
 
 // Each lottery's layout of the main window, as tables; mainwin/layouts.cpp applies them.
-namespace layouts {
+namespace lottery_layouts {
 
 inline constexpr int kStays = -1;  // a place the layout leaves as it is
 
@@ -60,4 +60,4 @@ struct Choice {
 };
 std::span<const Choice> choices();
 
-}  // namespace layouts
+}  // namespace lottery_layouts

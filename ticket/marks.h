@@ -6,7 +6,7 @@ struct Form1Module;
 
 // Crossing out the drawn main numbers on the ticket picture, each mark reading its own
 // field of the window's state: ticket A for 5 of 36 and 6 of 45, ticket B for the others.
-class Marks : public TicketMarking {
+class Marks final : public TicketMarking {
 public:
     explicit Marks(Form1Module& module) : m_(module) {}
 

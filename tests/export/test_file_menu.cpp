@@ -43,7 +43,7 @@ struct ExportFixture {
 
 void FileMenuTest::exportTextHasTwentyLines()
 {
-    std::array<QString, 18> lines;
+    std::array<QString, kVariantSlots> lines;
     lines[0] = QStringLiteral("1, 2, 3, 4, 5, 6");
     lines[1] = QStringLiteral("7, 8, 9, 10, 11, 12");
     lines[2] = QStringLiteral("13, 14, 15, 16, 17, 18");

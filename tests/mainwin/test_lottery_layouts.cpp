@@ -138,7 +138,7 @@ void LotteryLayoutsTest::layoutStandsAsDesigned()
     QCOMPARE(m.Knopka.top(), e.knopkaTop);
     QCOMPARE(m.Knopka.left(), 2400);
     QCOMPARE(m.state.Idx, qint16(18));
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         QCOMPARE(m.Text(k).width(), e.columnWidth);
         QCOMPARE(m.Text(k).left(), e.columnLeft);
         QVERIFY(m.Text(k).text().isEmpty());
@@ -243,7 +243,7 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
         QCOMPARE(f.notepad.text().section(QStringLiteral("\r\n"), 1, 1), firstLine);
     QVERIFY(f.m.drawing.surface().segments().isEmpty());
     QCOMPARE(f.m.box.text(), QStringLiteral("0"));
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         QVERIFY(f.m.Text(k).text().isEmpty());
         QVERIFY(f.m.state.VariantLines[k].isEmpty());
     }
