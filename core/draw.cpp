@@ -4,6 +4,7 @@
 #include "core/draw_number.h"
 #include "core/form1_module.h"
 #include "core/lottery_modes.h"
+#include "core/lottery_signs.h"
 #include "core/outcalls.h"
 #include "core/variant_list.h"
 #include "runtime/conversions.h"
@@ -28,6 +29,14 @@ constexpr std::array<void (TicketMarking::*)(), 6> kMarksA{&TicketMarking::MarkA
 constexpr std::array<void (TicketMarking::*)(), 5> kMarksB{&TicketMarking::MarkB1, &TicketMarking::MarkB2,
                                                            &TicketMarking::MarkB3, &TicketMarking::MarkB4,
                                                            &TicketMarking::MarkB5};
+
+// How each tick tells the lottery whose bounds it sets.
+constexpr LotteryTest kTimer1Tests[] = {{Lottery::SixOf45, Sign::Ticket}};
+constexpr LotteryTest kTimer2Tests[] = {
+    {Lottery::FiveOf36, Sign::Ticket},     {Lottery::EuroJackpot, Sign::TicketAndTitle},
+    {Lottery::EuroMillions, Sign::Ticket}, {Lottery::MegaMillions, Sign::Ticket},
+    {Lottery::PowerBall, Sign::Ticket},
+};
 
 void setMainNumber(Form1State& s, int k, qint16 value)
 {
@@ -127,9 +136,8 @@ void Draw::endDraw(Timer& timer, Button& button, std::span<const Mark> marks)
 
 void Draw::Timer1_Timer()
 {
-    const LotteryMode& sixOf45 = modeOf(Lottery::SixOf45);
-    if (m_.Image(sixOf45.ticketPicture).visible())
-        m_.state.MainTop = sixOf45.mainTop;
+    if (const std::optional<Lottery> lottery = shownLottery(m_, kTimer1Tests))
+        m_.state.MainTop = modeOf(*lottery).mainTop;
 
     drawDistinctRow({&m_.shar1, &m_.shar2, &m_.shar3, &m_.shar4, &m_.shar5, &m_.shar6}, m_.state.MainTop,
                     [this](int k, qint16 value) {
@@ -150,13 +158,9 @@ void Draw::Timer1_Timer()
 
 void Draw::Timer2_Timer()
 {
-    for (Lottery lottery : kFiveBallBoundsOrder) {
-        const LotteryMode& mode = modeOf(lottery);
-        if (m_.Image(mode.ticketPicture).visible() && (!mode.toldByTitle || m_.Text19.text() == mode.title)) {
-            m_.state.MainTop = mode.mainTop;
-            m_.state.ExtraTop = mode.extraTop;
-            break;
-        }
+    if (const std::optional<Lottery> lottery = shownLottery(m_, kTimer2Tests)) {
+        m_.state.MainTop = modeOf(*lottery).mainTop;
+        m_.state.ExtraTop = modeOf(*lottery).extraTop;
     }
 
     drawDistinctRow({&m_.shar7, &m_.shar8, &m_.shar9, &m_.shar10, &m_.shar11}, m_.state.MainTop,
@@ -174,7 +178,7 @@ void Draw::Timer2_Timer()
         m_.state.Num6Val = value;
         m_.state.Num6Str = Str(value);
         // The one-extra lotteries show only the second extra; the first is not part of the line.
-        if (m_.Image5.visible() || m_.Image4.visible() || m_.Image1.visible())
+        if (shownLottery(m_, kOneExtraTests))
             m_.state.Num6Str.clear();
     });
 

@@ -3,12 +3,20 @@
 #include "core/variant_list.h"
 
 #include "core/form1_module.h"
+#include "core/lottery_signs.h"
 #include "core/outcalls.h"
 #include "runtime/runtime.h"
 
 namespace {
 
 constexpr int kLastSlot = kVariantSlots - 1;
+
+// How AddVariant tells the lottery whose line it writes; then by the one-extra tickets.
+constexpr LotteryTest kLineTests[] = {
+    {Lottery::SixOf45, Sign::SixthBall},
+    {Lottery::EuroJackpot, Sign::Title},
+    {Lottery::EuroMillions, Sign::Title},
+};
 
 }  // namespace
 
@@ -21,14 +29,16 @@ void VariantList::AddVariant()
     Form1State& s = m_.state;
     QString mainToExtra;
     QString betweenExtras;
-    if (m_.Image11.visible()) {
+    std::optional<Lottery> lottery = shownLottery(m_, kLineTests);
+    if (!lottery)
+        lottery = shownLottery(m_, kOneExtraTests);
+    if (lottery && modeOf(*lottery).extraCount == 0) {
         mainToExtra = QStringLiteral(", ");
         m_.Text(kLastSlot).setText({});
-    } else if (m_.Text19.text() == u"EuroJackpot" || m_.Text19.text() == u"EuroMillions") {
+    } else if (lottery) {
         mainToExtra = QStringLiteral(" + ");
-        betweenExtras = QStringLiteral(", ");
-    } else if (m_.Image5.visible() || m_.Image4.visible() || m_.Image1.visible()) {
-        mainToExtra = QStringLiteral(" + ");
+        if (modeOf(*lottery).extraCount == 2)
+            betweenExtras = QStringLiteral(", ");
     }
 
     const QString comma = QStringLiteral(", ");

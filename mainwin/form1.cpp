@@ -86,8 +86,8 @@ void Form1::connectEvents()
         connect(m_.shar(k).box(), &TextBoxWidget::clicked, this, [this, k] { focus_.shar_Click(k); });
     for (const lottery_layouts::Choice& choice : lottery_layouts::choices()) {
         const auto choose = [this, layout = choice.layout] { layouts_.chooseLottery(layout); };
-        connect((m_.*choice.entry).action(), &QAction::triggered, this, choose);
-        onClick(m_.*choice.button, choose);
+        connect((m_.*modeOf(choice.lottery).entry).action(), &QAction::triggered, this, choose);
+        onClick(m_.*modeOf(choice.lottery).modeButton, choose);
     }
     connect(m_.Label6.label(), &ClickableLabel::clicked, this, [this] { layouts_.Label6_Click(); });
     connect(m_.About.action(), &QAction::triggered, this, [this] { focus_.About_Click(); });
