@@ -2,14 +2,14 @@
 
 namespace {
 
-bool holds(Form1Module& m, const LotteryTest& test)
+bool holds(const LotterySigns& signs, const LotteryTest& test)
 {
     const LotteryMode& mode = modeOf(test.lottery);
-    const auto ticketShown = [&] { return m.Image(mode.ticketPicture).visible(); };
-    const auto titleReads = [&] { return m.Text19.text() == mode.title; };
+    const auto ticketShown = [&] { return signs.tickets.at(mode.ticketPicture - 1)->visible(); };
+    const auto titleReads = [&] { return signs.Text19.text() == mode.title; };
     switch (test.sign) {
     case Sign::Ticket: return ticketShown();
-    case Sign::SixthBall: return m.Image11.visible();
+    case Sign::SixthBall: return signs.Image11.visible();
     case Sign::Title: return titleReads();
     case Sign::TicketAndTitle: return ticketShown() && titleReads();
     }
@@ -18,10 +18,15 @@ bool holds(Form1Module& m, const LotteryTest& test)
 
 }  // namespace
 
-std::optional<Lottery> shownLottery(Form1Module& m, std::span<const LotteryTest> tests)
+LotterySigns LotterySigns::of(Form1Module& m)
+{
+    return {{&m.Image1, &m.Image2, &m.Image3, &m.Image4, &m.Image5}, m.Image11, m.Text19};
+}
+
+std::optional<Lottery> shownLottery(const LotterySigns& signs, std::span<const LotteryTest> tests)
 {
     for (const LotteryTest& test : tests)
-        if (holds(m, test))
+        if (holds(signs, test))
             return test.lottery;
     return std::nullopt;
 }

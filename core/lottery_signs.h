@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -13,6 +14,16 @@ enum class Sign {
     TicketAndTitle,  // both
 };
 
+// The controls that carry the signs: the ticket pictures Image1..Image5, the sixth ball
+// picture Image11 and the title box Text19.
+struct LotterySigns {
+    std::array<const Picture*, 5> tickets;
+    const Picture& Image11;
+    const TextBox& Text19;
+
+    static LotterySigns of(Form1Module& m);
+};
+
 // A reader's test: the lottery it tells when its sign holds.
 struct LotteryTest {
     Lottery lottery;
@@ -21,7 +32,7 @@ struct LotteryTest {
 
 // The lottery of the first of the tests whose sign holds, or none. Each reader has its own
 // order of tests, which decides on a window that no finished layout leaves.
-std::optional<Lottery> shownLottery(Form1Module& m, std::span<const LotteryTest> tests);
+std::optional<Lottery> shownLottery(const LotterySigns& signs, std::span<const LotteryTest> tests);
 
 // The lotteries with one extra number, by their tickets: the PowerBall, the MegaMillions or
 // the 5 из 36 ticket visible.

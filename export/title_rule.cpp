@@ -1,6 +1,5 @@
 #include "export/title_rule.h"
 
-#include "core/form1_module.h"
 #include "core/lottery_signs.h"
 
 namespace {
@@ -13,10 +12,10 @@ constexpr LotteryTest kTitleTests[] = {
 
 }  // namespace
 
-void setLotteryTitle(Form1Module& m, Producer producer)
+void setLotteryTitle(const LotterySigns& signs, QString& LotteryTitle, Producer producer)
 {
-    if (const std::optional<Lottery> lottery = shownLottery(m, kTitleTests)) {
+    if (const std::optional<Lottery> lottery = shownLottery(signs, kTitleTests)) {
         const LotteryMode& mode = modeOf(*lottery);
-        m.state.LotteryTitle = (producer == Producer::Exit ? mode.exitTitle : mode.exportTitle).toString();
+        LotteryTitle = (producer == Producer::Exit ? mode.exitTitle : mode.exportTitle).toString();
     }
 }

@@ -26,11 +26,11 @@ constexpr int kTimerIntervalMs = 100;
 }  // namespace
 
 Form1::Form1(Runtime& runtime, Notepad& notepad)
-    : marks_(m_),
-      focus_(m_, runtime),
-      fileMenu_(m_, runtime, notepad),
-      list_(m_, runtime, fileMenu_),
-      draw_(m_, runtime, marks_, list_, focus_),
+    : marks_(MarksView::of(m_)),
+      focus_(FocusView::of(m_), runtime),
+      fileMenu_(FileMenuView::of(m_), runtime, notepad),
+      list_(VariantListView::of(m_), runtime, fileMenu_),
+      draw_(DrawView::of(m_), runtime, marks_, list_, focus_),
       layouts_(m_, runtime, draw_, list_, fileMenu_, focus_)
 {
     setObjectName(QStringLiteral("Form1"));

@@ -67,7 +67,7 @@ void Layouts::Label6_Click()
         m_.drawing.Cls();
         list_.ClearVariants();
     }
-    const std::optional<Lottery> shown = shownLottery(m_, kToggleTests);
+    const std::optional<Lottery> shown = shownLottery(LotterySigns::of(m_), kToggleTests);
     if (shown == Lottery::EuroJackpot) {
         Bil5_50();
     } else if (shown == Lottery::EuroMillions) {

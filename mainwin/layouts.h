@@ -15,7 +15,8 @@ struct Column;
 
 // Choosing a lottery: the save question, then the lottery's layout, which rearranges the
 // window (ticket, ball row, extra boxes, title, variant column, start button, check marks,
-// mode buttons); and the EuroMillions / EuroJackpot toggle.
+// mode buttons); and the EuroMillions / EuroJackpot toggle. It lays out the whole window,
+// so it takes the whole module.
 class Layouts {
 public:
     Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, VariantList& list, VariantExport& exporter,

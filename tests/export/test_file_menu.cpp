@@ -33,7 +33,7 @@ struct ExportFixture {
     ScriptedRuntime& rt = core.rt;
     Form1Module& m = core.m;
     Notepad notepad{rt};
-    FileMenu menu{m, rt, notepad};
+    FileMenu menu{FileMenuView::of(m), rt, notepad};
 
     // The main window shows, as it does when the user picks a menu entry.
     void bareShow() { core.bare.window.show(); }

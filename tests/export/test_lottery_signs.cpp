@@ -4,6 +4,7 @@
 // test of Timer2, the separators of AddVariant's line and the export's title.
 #include <QTest>
 
+#include "core/lottery_signs.h"
 #include "export/title_rule.h"
 #include "support/bare_form.h"
 
@@ -96,7 +97,7 @@ void LotterySignsTest::eachReaderKeepsItsOwnOrder()
     QCOMPARE(s.VariantLines[0], line);
 
     s.LotteryTitle = QStringLiteral("previous");
-    setLotteryTitle(f.m, Producer::PasOrSave);
+    setLotteryTitle(LotterySigns::of(f.m), s.LotteryTitle, Producer::PasOrSave);
     QCOMPARE(s.LotteryTitle, exportTitle);
 }
 
