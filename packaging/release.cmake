@@ -2,7 +2,7 @@
 # This release: the newest entry of the Debian changelog names its version and date, and the
 # project's version must be that one, so a new version cannot go out without its entry.
 # Sets LOTTERY_RELEASE_DATE (YYYY-MM-DD) for the metainfo and the manual page.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog_lines)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog_lines ENCODING UTF-8)
 list(GET changelog_lines 0 changelog_head)
 if(NOT changelog_head MATCHES "^lottery-generator \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog.in begins with «${changelog_head}», not with version ${PROJECT_VERSION}")
