@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "notepad/file_reading.h"
 #include "notepad/text_file_format.h"
 #include "notepad_fixture.h"
 
@@ -121,7 +122,7 @@ void writeLargeFile(const QString& path, qint64 bytes)
         QCOMPARE(file.write(block), block.size());
 }
 
-enum class BadFile { Binary, NulBytes, Huge, Folder, Missing, Vanishing, Pipe, Device };
+enum class BadFile { Binary, NulBytes, Huge, HugeInUtf8, ManyLines, Folder, Missing, Vanishing, Pipe, Device };
 
 }  // namespace
 
@@ -147,8 +148,12 @@ void NotepadBadFilesTest::unreadableFileChangesNothing_data()
     const QString notAFile = QStringLiteral("Это не обычный файл, а устройство или канал.");
     QTest::newRow("binary file") << BadFile::Binary << notText;
     QTest::newRow("text with NUL bytes") << BadFile::NulBytes << notText;
-    QTest::newRow("file over the size limit")
-        << BadFile::Huge << "Файл слишком большой: Блокнот открывает файлы до 128 МБ.";
+    const QString limits = QStringLiteral("Блокнот открывает файлы до 128 МБ (в UTF-8, как он их сохраняет) и до 3 млн строк.");
+    QTest::newRow("file over the size limit") << BadFile::Huge << QStringLiteral("Файл слишком большой: ") + limits;
+    QTest::newRow("Windows-1251 file that would be over the size limit in UTF-8")
+        << BadFile::HugeInUtf8 << QStringLiteral("Файл слишком большой: ") + limits;
+    QTest::newRow("file of more lines than the notepad holds")
+        << BadFile::ManyLines << QStringLiteral("В файле слишком много строк: ") + limits;
     QTest::newRow("folder") << BadFile::Folder << "Это папка, а не файл.";
     QTest::newRow("missing file") << BadFile::Missing << noFile;
     QTest::newRow("file removed between the dialog and the read") << BadFile::Vanishing << noFile;
@@ -177,7 +182,9 @@ void NotepadBadFilesTest::unreadableFileChangesNothing()
         break;
     }
     case BadFile::NulBytes: writeFile(bad, QByteArrayLiteral("Спортлото\0\0\0 6 из 45\r\n")); break;
-    case BadFile::Huge: writeLargeFile(bad, (qint64(128) << 20) + 1); break;
+    case BadFile::Huge: writeLargeFile(bad, kLargestNotepadFile + kRoomForSaves + 1); break;
+    case BadFile::HugeInUtf8: writeFile(bad, QByteArray(kLargestNotepadFile / 2 + kRoomForSaves, '\xE6')); break;
+    case BadFile::ManyLines: writeFile(bad, QByteArray(kMostNotepadLines + kRoomForSaves + 1, '\n')); break;
     case BadFile::Folder: QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("bad.txt"))); break;
     case BadFile::Missing: break;
     case BadFile::Vanishing:
