@@ -42,8 +42,8 @@ bool frmMEdit::appendFileText(const QString& path)
         return false;
     }
     if (text.replacedBytes > 0)
-        rt_.MsgBox(QStringLiteral("Файл открыт как текст UTF-8, но %1 в нём не по правилам UTF-8: вместо них "
-                                  "стоит знак «\uFFFD». Если сохранить файл, этот знак будет записан вместо них.")
+        rt_.MsgBox(QStringLiteral("Файл открыт как текст UTF-8. Байты не по правилам UTF-8 (%1) заменены знаком "
+                                  "«\uFFFD»; при сохранении в файл будет записан этот знак.")
                        .arg(bytesText(text.replacedBytes)),
                    msg::OkOnly);
     return true;

@@ -1,6 +1,5 @@
 #include "notepad/file_writing.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,12 +34,9 @@ void removeLeftoverSaves(const QString& path)
     // The temporary name is the file's name, a dot and six letters or digits.
     const QRegularExpression leftover(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
                                       + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QDir folder = target.absoluteDir();
     const QString pattern = target.fileName() + QStringLiteral(".??????");
-    for (const QFileInfo& found : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (leftover.match(found.fileName()).hasMatch() && !found.isSymLink() && ownedByThisUser(found.filePath())
-            && hardLinkCount(found.filePath()) == 1 && found.lastModified().toUTC() < aMinuteAgo)
+    for (const QFileInfo& found : target.absoluteDir().entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (leftover.match(found.fileName()).hasMatch() && isUnfinishedLeftover(found.filePath()))
             QFile::remove(found.filePath());
     }
 }
@@ -74,7 +70,12 @@ std::optional<QString> saveNotepadFile(const QString& path, const QString& text)
         return saveFailureText(path, failureOf(file), OldFile::Kept);
     if (kind == FileKind::Regular)
         keepOwnerAndGroup(file, path);
-    if (!writeNotepadFile(file, text) || !file.commit())
+    const std::optional<unsigned> permissions = markUnfinished(file, finalPath(path));
+    if (!writeNotepadFile(file, text))
+        return saveFailureText(path, failureOf(file), OldFile::Kept);
+    if (permissions)
+        unmarkUnfinished(file, *permissions);
+    if (!file.commit())
         return saveFailureText(path, failureOf(file), OldFile::Kept);
     return std::nullopt;
 }

@@ -14,5 +14,6 @@ std::optional<QString> saveNotepadFile(const QString& path, const QString& text)
 
 // Removes what saves of the file at path that were cut short left beside it: on file systems
 // without unnamed temporary files, a save writes "name.XXXXXX" first and a save killed half
-// way leaves it. Only such files of this user that have not changed for a minute go.
+// way leaves it. Only such files that the notepad's own saves marked as unfinished go, once
+// no save is writing them any more.
 void removeLeftoverSaves(const QString& path);

@@ -8,6 +8,8 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -40,7 +42,10 @@ int hardLinkCount(const QString& path)
 // A new file takes its rights from its folder; there is no owner for a user to set.
 void keepOwnerAndGroup(QFileDevice&, const QString&) {}
 
-bool ownedByThisUser(const QString&) { return true; }
+// Saves here write aside under names of their own; nothing is marked or taken for a leftover.
+std::optional<unsigned> markUnfinished(QFileDevice&, const QString&) { return std::nullopt; }
+void unmarkUnfinished(QFileDevice&, unsigned) {}
+bool isUnfinishedLeftover(const QString&) { return false; }
 
 #else
 
@@ -88,10 +93,44 @@ void keepOwnerAndGroup(QFileDevice& file, const QString& oldPath)
     }
 }
 
-bool ownedByThisUser(const QString& path)
+namespace {
+
+constexpr mode_t kUnfinished = S_IWUSR;
+
+}  // namespace
+
+std::optional<unsigned> markUnfinished(QFileDevice& file, const QString& finalPath)
+{
+    struct stat written, final;
+    if (::fstat(file.handle(), &written) != 0)
+        return std::nullopt;
+    if (statAt(finalPath, final) && final.st_dev == written.st_dev && final.st_ino == written.st_ino)
+        return std::nullopt;
+    if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0 || ::fchmod(file.handle(), kUnfinished) != 0)
+        return std::nullopt;
+    return unsigned(written.st_mode & 07777);
+}
+
+void unmarkUnfinished(QFileDevice& file, unsigned permissions)
+{
+    if (::fchmod(file.handle(), mode_t(permissions)) != 0) {
+        // The file keeps owner-only rights, which the failed save reports no further.
+    }
+}
+
+bool isUnfinishedLeftover(const QString& path)
 {
     struct stat status;
-    return statAt(path, status) && status.st_uid == ::geteuid();
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || (status.st_mode & 07777) != kUnfinished || status.st_uid != ::geteuid() || status.st_nlink != 1)
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A save still writing holds the lock; one that was killed let it go.
+    const bool abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return abandoned;
 }
 
 #endif

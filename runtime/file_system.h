@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 class QFileDevice;
@@ -25,5 +27,13 @@ int hardLinkCount(const QString& path);
 // user running the program may set them; nothing happens where the system has no such owners.
 void keepOwnerAndGroup(QFileDevice& file, const QString& oldPath);
 
-// Whether the file at path belongs to the user running the program.
-bool ownedByThisUser(const QString& path);
+// A file being written aside is marked as unfinished while it is written: locked, and with
+// the permissions no file of the user's has (writable by its owner alone, readable by no
+// one), so that what a save killed half way leaves can be told from every other file.
+// Marks the new file open in file, unless it is the file at finalPath itself (written in
+// place); returns the permissions to give back, nothing when it was not marked.
+std::optional<unsigned> markUnfinished(QFileDevice& file, const QString& finalPath);
+void unmarkUnfinished(QFileDevice& file, unsigned permissions);
+// Whether the file at path is one that markUnfinished marked and no one is writing any more:
+// marked, of this user, of one name and not locked.
+bool isUnfinishedLeftover(const QString& path);
