@@ -21,12 +21,13 @@ enum class OpenFailure {
 
 // The largest file the notepad opens, in the bytes a save writes for its text (UTF-8, CR LF
 // line ends): far beyond any list of variants, a 100 MB log still opens (in about ten
-// seconds), and the text box takes the characters at about 2 bytes each.
+// seconds), and the text box holds its characters in about 2 bytes each, some 270 MB.
 inline constexpr qint64 kLargestNotepadFile = qint64(128) << 20;
-// The most lines the notepad opens. The text box needs about 440 bytes for each line beyond
-// its characters (measured in the notepad window with lines of up to 50 characters), so that
-// these lines take no more memory than the largest file of ordinary 50-byte lines does
-// (about 1.5 GB): 3 million empty lines take about 1.3 GB.
+// The most lines the notepad opens. Beside its characters, the text box takes about 113 bytes
+// a line (measured: the notepad benchmark's memory a line), so that a file of 128 MiB of
+// empty lines would take 7.6 GB; 3 million lines take about 340 MB, as much as the characters
+// of the largest file, and every file within the byte limit whose lines are 45 bytes or
+// longer on average is within this limit as well.
 inline constexpr qint64 kMostNotepadLines = 3'000'000;
 // What the limits leave beyond themselves for what saves add: each save ends the text with one
 // more line end, so the file saved from the largest file the notepad opens opens again, for
