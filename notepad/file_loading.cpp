@@ -20,8 +20,6 @@ QString bytesText(qint64 count)
 bool frmMEdit::appendFileText(const QString& path)
 {
     removeLeftoverSaves(path);
-    const std::unique_ptr<Progress> progress =
-        rt_.startProgress(QStringLiteral("Открывается файл\n") + path, kLargestNotepadFile);
     // Nothing changes unless the whole file has been read, so a later save cannot overwrite
     // a file that was never read.
     const std::variant<NotepadText, OpenFailure> read = readNotepadFile(path);
@@ -30,16 +28,16 @@ bool frmMEdit::appendFileText(const QString& path)
         return false;
     }
     const NotepadText& text = std::get<NotepadText>(read);
-    // The bar shows the characters added; a cancel takes them out again and leaves Changed as
-    // it was, which the additions set.
-    const bool changed = doc_.Changed;
-    const qsizetype total = text.lines.size();
-    const bool whole = Text1.appendText(text.lines, [&](qsizetype added) {
-        return progress->advance(total == 0 ? kLargestNotepadFile : added * kLargestNotepadFile / total);
-    });
-    if (!whole) {
-        doc_.Changed = changed;
-        return false;
+    {
+        // The bar shows the characters added; a cancel takes them out again and leaves Changed
+        // as it was, which the additions set. The dialog is gone before any message shows.
+        const std::unique_ptr<Progress> progress =
+            rt_.startProgress(QStringLiteral("Открывается файл\n") + path, text.lines.size());
+        const bool changed = doc_.Changed;
+        if (!Text1.appendText(text.lines, [&](qsizetype added) { return progress->advance(added); })) {
+            doc_.Changed = changed;
+            return false;
+        }
     }
     if (text.replacedBytes > 0)
         rt_.MsgBox(QStringLiteral("Файл открыт как текст UTF-8. Байты не по правилам UTF-8 (%1) заменены знаком "

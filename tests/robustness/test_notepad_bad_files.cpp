@@ -434,6 +434,8 @@ void NotepadBadFilesTest::encodingIsDecidedPerFile()
     const QString path = f.path(QStringLiteral("in.txt"));
     writeFile(path, bytes);
     f.rt.fileAnswers = {path};
+    // The notice comes once the progress dialog has gone.
+    f.rt.onShow = [&](const ScriptedRuntime::Shown&) { QCOMPARE(f.rt.progressesOpen, 0); };
     f.w().Open.action()->trigger();
     QCOMPARE(f.notepad.text(), text);
     QVERIFY(!f.notepad.document().Changed);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -102,7 +103,16 @@ void NotepadSavesTest::saveKeepsWhatTheFileIs()
         QVERIFY(QFile::link(other, path));
         break;
     case Target::NamedPipe: QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
-    case Target::LinkToDevice: QVERIFY(QFile::link(QStringLiteral("/dev/null"), path)); break;
+    case Target::LinkToDevice:
+        // Root's test makes a device of its own: a save that went wrong would replace the
+        // system's /dev/null. A user cannot replace that one, and links to it.
+        if (::geteuid() == 0) {
+            QCOMPARE(::mknod(QFile::encodeName(other).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+            QVERIFY(QFile::link(other, path));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        }
+        break;
     case Target::LinkLoop:
         QVERIFY(QFile::link(other, path));
         QVERIFY(QFile::link(path, other));

@@ -48,7 +48,8 @@ namespace {
 
 class ScriptedProgress : public Progress {
 public:
-    ScriptedProgress(ScriptedRuntime& runtime, qsizetype index) : rt_(runtime), index_(index) {}
+    ScriptedProgress(ScriptedRuntime& runtime, qsizetype index) : rt_(runtime), index_(index) { ++rt_.progressesOpen; }
+    ~ScriptedProgress() override { --rt_.progressesOpen; }
     bool advance(qint64 done) override
     {
         ScriptedRuntime::ProgressShown& shown = rt_.progresses[index_];

@@ -60,6 +60,7 @@ public:
     };
     QList<ProgressShown> progresses;
     std::optional<int> cancelProgressAt;
+    int progressesOpen = 0;  // shown and not yet closed
 
     // The print dialog answers these copies, or cancels when empty; it counts its showings.
     std::optional<int> printCopies = 1;
