@@ -233,9 +233,10 @@ void timedOnce(benchmark::internal::Benchmark* b)
 
 }  // namespace
 
+// First, while the process has freed no large memory that the line's memory could reuse.
+BENCHMARK(notepadMemoryPerLine)->Name("notepad memory a line")->Iterations(1)->Arg(1)->Unit(benchmark::kMillisecond);
 // The 20 MB file is the figure; 1 MB and 100 MB show how it grows, the largest in fewer turns.
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(100)->Repetitions(5);
 BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
 BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(100)->Repetitions(5);
-BENCHMARK(notepadMemoryPerLine)->Name("notepad memory a line")->Iterations(1)->Arg(1)->Unit(benchmark::kMillisecond);
