@@ -30,7 +30,7 @@ class AnsweringRuntime : public QtRuntime {
 public:
     QString path;
     bool progressShown = false;
-    int MsgBox(const QString&, int, const QString&) override { return msg::Ok; }
+    msg::Answer MsgBox(const QString&, msg::Style, const QString&) override { return msg::Ok; }
     QString ShowOpen(const FileDialogRequest&) override { return path; }
     QString ShowSave(const FileDialogRequest&) override { return path; }
     std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override
