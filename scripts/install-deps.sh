@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   libbenchmark-dev
   poppler-utils
+  bindfs util-linux
 )
 
 for group in "$@"; do
