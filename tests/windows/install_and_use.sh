@@ -3,7 +3,8 @@
 # user into a fresh Wine prefix; the installed program started, a draw with six crossed
 # cells, the variants exported with «Сохранить варианты» and saved through the file dialog
 # into a file of 20 lines ended by CR LF, and «Выход»; a second start, from the Start-menu
-# shortcut, draws other numbers; the silent uninstall leaves nothing behind.
+# shortcut, draws other numbers; the silent uninstall leaves nothing behind. Then the same
+# installer installs for all users, and its uninstaller, told nothing, removes that too.
 # Usage: install_and_use.sh WINE64 SETUP ARTIFACTS
 source "$(dirname "$0")/lib.sh"
 setup=$(realpath "$2")
@@ -12,6 +13,14 @@ wine_start "$1" "$3"
 # What the prefix holds before the install, but for the temporary files.
 files_of_prefix() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
 files_of_prefix >"$work/before-install"
+# nothing_left: the prefix holds no file or folder that it did not before the install, but
+# Windows' folder for the programs of one user, which the install may make and which stays,
+# as other programs share it.
+nothing_left() {
+  local left
+  left=$(comm -13 "$work/before-install" <(files_of_prefix) | grep -vx './users/[^/]*/AppData/Local/Programs' || true)
+  [ -z "$left" ] || fail "left behind: $left"
+}
 
 step "the installer installs silently for the current user"
 "$wine64" "$setup" /S /CurrentUser >"$artifacts/setup.log" 2>&1 || fail "the installer ended with status $?"
@@ -105,9 +114,19 @@ step "the silent uninstall leaves nothing behind"
   fail "the uninstaller ended with status $?"
 wine_done
 "$wine64" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
-files_of_prefix >"$work/after-uninstall"
-# Windows' folder for the programs of one user may be made by the install, and stays, as
-# other programs share it.
-left=$(comm -13 "$work/before-install" "$work/after-uninstall" | grep -vx './users/[^/]*/AppData/Local/Programs' || true)
-[ -z "$left" ] || fail "left behind: $left"
+nothing_left
+
+step "the installer installs silently for all users"
+"$wine64" "$setup" /S /AllUsers >"$artifacts/setup-all-users.log" 2>&1 || fail "the installer ended with status $?"
+wine_done
+[ -f "$WINEPREFIX/drive_c/Program Files/lottery-generator/lottery-generator.exe" ] ||
+  fail "no lottery-generator.exe in Program Files"
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Генератор лотерейных номеров.lnk" ] ||
+  fail "no Start-menu shortcut «Генератор лотерейных номеров» for all users"
+step "the uninstaller finds the all-users install by itself and leaves nothing behind"
+"$wine64" 'C:\Program Files\lottery-generator\Uninstall.exe' /S >"$artifacts/uninstall-all-users.log" 2>&1 ||
+  fail "the uninstaller ended with status $?"
+wine_done
+"$wine64" reg query "HKLM${uninstall_key#HKCU}" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
+nothing_left
 echo PASS
