@@ -17,7 +17,14 @@ wine_start() {
   export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
   unset WINEPATH
   step "a fresh Wine prefix"
-  "$wine64" wineboot --init >"$artifacts/wineboot.log" 2>&1 || fail "wineboot failed"
+  # Under load wineboot has once failed to load kernel32.dll into a new prefix: a second try
+  # in another fresh prefix, said in the output, keeps that from failing the scenario.
+  if ! "$wine64" wineboot --init >"$artifacts/wineboot.log" 2>&1; then
+    echo "wineboot failed: $(tail -n 1 "$artifacts/wineboot.log"); once more in a new prefix"
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    "$wine64" wineboot --init >>"$artifacts/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n 1 "$artifacts/wineboot.log")"
+  fi
   wine_done
 }
 
