@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include "core/outcalls.h"
 
 struct Form1Module;
@@ -24,4 +26,6 @@ private:
     Runtime& rt_;
     Notepad& notepad_;
     bool ending_ = false;  // the user has agreed to leave; the program ends when the notepad closes
+    // Holds the connection to the notepad's closing, which goes with the menu.
+    QObject connections_;
 };

@@ -54,7 +54,6 @@ void Layouts::chooseLottery(Layout layout)
     }
     offerToSave();
     (this->*layout)();
-    m_.drawing.Cls();
 }
 
 void Layouts::Label6_Click()
@@ -63,9 +62,10 @@ void Layouts::Label6_Click()
         return;
     if (!m_.Text(0).text().isEmpty()) {
         offerToSave();
-        m_.drawing.Cls();
         list_.ClearVariants();
     }
+    // Crosses stay with the draw that made them, not with the lottery shown next.
+    m_.drawing.Cls();
     if (m_.Text19.text() == u"EuroJackpot") {
         Bil5_50();
     } else if (m_.Text19.text() == u"EuroMillions") {
@@ -81,9 +81,12 @@ void Layouts::Bil5_50() { layOut(kBil5_50); }
 void Layouts::Bil5_59() { layOut(kBil5_59); }
 void Layouts::Bil5_75() { layOut(kBil5_75); }
 
+// Every layout erases the crosses, also with an empty list: they belong to the ticket
+// shown before.
 void Layouts::layOut(const LotteryLayout& lottery)
 {
     list_.ClearVariants();
+    m_.drawing.Cls();
 
     (this->*lottery.ballPictures)();
     (this->*lottery.column)();

@@ -6,8 +6,8 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 
+#include "runtime/multiline_text_widget.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
@@ -68,7 +68,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));
     setCentralWidget(inner);
-    auto* edit = new QPlainTextEdit(inner);
+    auto* edit = new MultiLineTextWidget(inner);
     edit->setObjectName(QStringLiteral("Text1"));
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -91,7 +91,12 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
         case Place::TopCommand: action = menuBar()->addAction(caption); break;
         }
         if (row.click) {
-            const auto run = [this, click = row.click] { (this->*click)(); };
+            // The questions and dialogs of a command stand over the notepad, whichever
+            // window is active.
+            const auto run = [this, click = row.click] {
+                const DialogOwner owner(rt_, this);
+                (this->*click)();
+            };
             if (row.place == Place::TopMenu)
                 connect(currentMenu, &QMenu::aboutToShow, this, run);
             else
@@ -111,6 +116,7 @@ frmMEdit::~frmMEdit() = default;
 
 void frmMEdit::closeEvent(QCloseEvent* event)
 {
+    const DialogOwner owner(rt_, this);
     if (!ExitFile()) {
         event->ignore();
         return;

@@ -31,7 +31,8 @@ public:
     // --- Documents and files ------------------------------------------------------
     enum class SaveResult { Unchanged, Cancelled, Saved, Failed };
     SaveResult SaveFile();
-    // Runs as the window closes: whether it may close, which only a failed save refuses.
+    // Runs as the window closes: whether it may close, which a save after Yes that did not
+    // happen refuses.
     bool ExitFile();
     void mnuFNew_Click();
     void Open_Click();
@@ -60,10 +61,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Asks for the name to save under; false when the dialog was cancelled.
-    bool chooseSaveName();
-    // Writes the document to FileName and tells the user how that went.
-    SaveResult writeDocument();
+    // The save dialog, offering the given name: the name chosen, empty when cancelled.
+    QString chooseSaveName(const QString& offered);
+    // Writes the document to path and tells the user how that went; path becomes FileName
+    // when the file holds the text.
+    SaveResult writeDocument(const QString& path);
+    // Whether the caption shows FileName, so that a save can go there without a dialog.
+    bool captionNamesTheFile() const;
 
     Runtime& rt_;
     NotepadDocument& doc_;

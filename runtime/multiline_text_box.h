@@ -18,6 +18,9 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // Replaces the whole text as one edit, which Undo takes back in one step; the caret
+    // goes to the start, as after setText.
+    void replaceText(const QString& text);
     // Whether the text is empty, without building it.
     bool isEmpty() const;
 

@@ -330,7 +330,7 @@ void NotepadBadFilesTest::failedSaveKeepsTheOldFile()
     QCOMPARE(folderContents(disk), before);
     QCOMPARE(f.notepad.text(), text);
     QVERIFY(f.notepad.document().Changed);
-    QCOMPARE(f.notepad.document().FileName, path);
+    QCOMPARE(f.notepad.document().FileName, old ? path : QString());  // the file the caption names
     QCOMPARE(f.w().windowTitle(), captionBefore);
 
     const QString elsewhere = f.path(QStringLiteral("elsewhere.txt"));

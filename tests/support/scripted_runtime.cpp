@@ -7,7 +7,7 @@ ScriptedRuntime::~ScriptedRuntime() = default;
 
 int ScriptedRuntime::MsgBox(const QString& prompt, int style, const QString& title)
 {
-    shown.append({prompt, style, title});
+    shown.append({prompt, style, title, dialogOwner()});
     if (onShow)
         onShow(shown.last());
     if (answerer)
