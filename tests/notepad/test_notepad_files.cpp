@@ -278,6 +278,7 @@ void NotepadFilesTest::fileChangedByAnotherProgram()
     QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл изменён другой программой. Записать поверх?"));
     QCOMPARE(f.rt.shown[0].style, msg::YesNoWarning);
     QCOMPARE(f.rt.shown[0].title, QStringLiteral("Вопрос"));
+    QCOMPARE(f.rt.shown[0].owner, &f.w());  // it stands over the notepad
     const bool written = answer == msg::Yes;
     QCOMPARE(f.rt.shown.size(), written ? 2 : 1);
     QCOMPARE(fileBytes(path), written ? QByteArray("mine\r\n") : onDisk);
