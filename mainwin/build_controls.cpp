@@ -24,6 +24,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Clang 14 does not yet deduce an aggregate's template arguments from its initialisers.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 QColor resolveColor(quint32 value, const QPalette& palette)
 {

@@ -39,7 +39,7 @@ private slots:
 void MainWindowTest::closeRequestGoesThroughExit_data()
 {
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("ends");
     QTest::newRow("empty list") << false << msg::No << 0 << 1;
@@ -50,7 +50,7 @@ void MainWindowTest::closeRequestGoesThroughExit_data()
 void MainWindowTest::closeRequestGoesThroughExit()
 {
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(int, questions);
     QFETCH(int, ends);
     FormFixture f;

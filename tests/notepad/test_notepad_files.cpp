@@ -227,7 +227,7 @@ void NotepadFilesTest::failedSaveAsKeepsTheFileShown()
 void NotepadFilesTest::fileChangedByAnotherProgram_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<bool>("opened");  // the notepad read the file rather than wrote it
     QTest::newRow("rewritten, Yes writes over it") << "rewrite" << msg::Yes << false;
     QTest::newRow("rewritten, No keeps it") << "rewrite" << msg::No << false;
@@ -241,7 +241,7 @@ void NotepadFilesTest::fileChangedByAnotherProgram_data()
 void NotepadFilesTest::fileChangedByAnotherProgram()
 {
     QFETCH(QString, change);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(bool, opened);
     NotepadFixture f;
     const QString path = f.path(QStringLiteral("t.txt"));
@@ -346,7 +346,7 @@ void NotepadFilesTest::newAsks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<bool>("asks");
     QTest::addColumn<bool>("saves");
     QTest::newRow("changed, Yes saves and keeps the text") << "abc" << true << msg::Yes << true << true;
@@ -359,7 +359,7 @@ void NotepadFilesTest::newAsks()
 {
     QFETCH(QString, text);
     QFETCH(bool, changed);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(bool, asks);
     QFETCH(bool, saves);
     NotepadFixture f;
@@ -435,7 +435,7 @@ void NotepadFilesTest::closingAsks_data()
 {
     QTest::addColumn<Closing>("way");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<bool>("asks");
     QTest::newRow("Выход, No loses the text") << Closing::ExitMenu << true << msg::No << true;
     QTest::newRow("close box, Yes saves") << Closing::CloseBox << true << msg::Yes << true;
@@ -478,7 +478,7 @@ void NotepadFilesTest::closingAsks()
 {
     QFETCH(Closing, way);
     QFETCH(bool, changed);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(bool, asks);
     NotepadFixture f;
     QSignalSpy closed(&f.notepad, &Notepad::closed);

@@ -25,13 +25,13 @@ void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication
 
 void QtRuntimeTest::messageBoxes_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<msg::Style>("style");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("press");  // the caption of the button to press
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("shownTitle");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     const QStringList yesNo{QStringLiteral("Да"), QStringLiteral("Нет")};
     QTest::newRow("OK only") << msg::OkOnly << ""
                              << "OK" << int(QMessageBox::NoIcon) << QStringList{"OK"} << "Генератор лотерейных номеров"
@@ -50,9 +50,9 @@ void QtRuntimeTest::messageBoxes_data()
 
 void QtRuntimeTest::onlyButtonsAnswerAQuestion_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<msg::Style>("style");
     QTest::addColumn<bool>("answerRequired");
-    QTest::addColumn<int>("answer");  // after Escape and a close request, then Enter
+    QTest::addColumn<msg::Answer>("answer");  // after Escape and a close request, then Enter
     QTest::newRow("question") << msg::YesNoQuestion << true << msg::Yes;
     QTest::newRow("warning") << msg::YesNoWarning << true << msg::Yes;
     QTest::newRow("OK only: Escape closes it") << msg::OkOnly << false << msg::Ok;
@@ -62,9 +62,9 @@ void QtRuntimeTest::onlyButtonsAnswerAQuestion_data()
 // it has no close button: Enter takes its default button, Yes. A notice closes as usual.
 void QtRuntimeTest::onlyButtonsAnswerAQuestion()
 {
-    QFETCH(int, style);
+    QFETCH(msg::Style, style);
     QFETCH(bool, answerRequired);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QtRuntime rt;
     bool closeButton = true;
     bool openAfterEscape = false;
@@ -86,7 +86,7 @@ void QtRuntimeTest::onlyButtonsAnswerAQuestion()
         if (box->isVisible())
             box->done(-1);
     });
-    const int result = rt.MsgBox(QStringLiteral("Сохранить?"), style, {});
+    const msg::Answer result = rt.MsgBox(QStringLiteral("Сохранить?"), style, {});
     QCOMPARE(openAfterEscape, answerRequired);
     QCOMPARE(openAfterClose, answerRequired);
     if (answerRequired)
@@ -96,13 +96,13 @@ void QtRuntimeTest::onlyButtonsAnswerAQuestion()
 
 void QtRuntimeTest::messageBoxes()
 {
-    QFETCH(int, style);
+    QFETCH(msg::Style, style);
     QFETCH(QString, title);
     QFETCH(QString, press);
     QFETCH(int, icon);
     QFETCH(QStringList, buttons);
     QFETCH(QString, shownTitle);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QtRuntime rt;
     QStringList seenButtons;
     QString seenTitle;
@@ -127,7 +127,7 @@ void QtRuntimeTest::messageBoxes()
         }
         box->done(-1);
     });
-    const int result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
+    const msg::Answer result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
     seenButtons.sort();
     buttons.sort();
     QCOMPARE(seenButtons, buttons);
