@@ -25,7 +25,8 @@ public:
     // Replaces the whole text in one assignment, which sets Changed and which Undo takes
     // back in one step. Does nothing while the window is closed: show it first.
     void setText(const QString& text);
-    // Closes the window through ExitFile; false when it stayed open after a failed save.
+    // Closes the window through ExitFile; false when it stayed open, the save after Yes not
+    // having happened.
     bool Unload();
     bool isOpen() const { return !window_.isNull(); }
     // The open window, or nullptr.
