@@ -38,7 +38,7 @@ struct ExportFixture {
     ScriptedRuntime& rt = core.rt;
     Form1Module& m = core.m;
     Notepad notepad{rt};
-    FileMenu menu{m, rt, notepad};
+    FileMenu menu{FileMenuView::of(m), rt, notepad};
 
     // The main window shows, as it does when the user picks a menu entry.
     void bareShow() { core.bare.window.show(); }
@@ -48,7 +48,7 @@ struct ExportFixture {
 
 void FileMenuTest::exportTextHasTwentyLines()
 {
-    std::array<QString, 18> lines;
+    std::array<QString, kVariantSlots> lines;
     lines[0] = QStringLiteral("1, 2, 3, 4, 5, 6");
     lines[1] = QStringLiteral("7, 8, 9, 10, 11, 12");
     lines[2] = QStringLiteral("13, 14, 15, 16, 17, 18");
@@ -338,7 +338,7 @@ void FileMenuTest::eitherSideMayGoFirst()
     f.bareShow();
     f.core.runDraw();
     {
-        FileMenu menu{f.m, f.rt, f.notepad};
+        FileMenu menu{FileMenuView::of(f.m), f.rt, f.notepad};
         menu.Pas();
         f.rt.fileAnswers = {QString()};
         f.rt.answers = {msg::Yes, msg::Yes};

@@ -45,9 +45,21 @@ void close(NotepadFixture& f, Closing way)
     }
 }
 
+// What happened to a saved document before the export's text comes in.
+enum class BeforeExport { Nothing, NewText };
+
+// What another program did to the document's file after the notepad last read or wrote it.
+enum class OtherProgram { Nothing, Rewrote, Touched, Removed };
+
+// How the notepad came to hold unchanged text.
+enum class UnchangedBy { Creation, Save, Open };
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(BeforeExport)
+Q_DECLARE_METATYPE(UnchangedBy)
+Q_DECLARE_METATYPE(OtherProgram)
 
 class NotepadFilesTest : public QObject {
     Q_OBJECT
@@ -148,22 +160,25 @@ void NotepadFilesTest::cancelledDialogsChangeNothing()
 
 void NotepadFilesTest::titledDocumentSavesWithoutADialog_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::newRow("export into the titled document") << "";
-    QTest::newRow("after New") << "new";
+    QTest::addColumn<BeforeExport>("before");
+    QTest::newRow("export into the titled document") << BeforeExport::Nothing;
+    QTest::newRow("after New") << BeforeExport::NewText;
 }
 
 // The export of the variants replaces the text in one assignment; Save then writes it to
 // the file used last at once.
 void NotepadFilesTest::titledDocumentSavesWithoutADialog()
 {
-    QFETCH(QString, before);
+    QFETCH(BeforeExport, before);
     NotepadFixture f;
     const QString path = f.path(QStringLiteral("t.txt"));
     f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
-    if (before == QStringLiteral("new")) {
+    switch (before) {
+    case BeforeExport::Nothing: break;
+    case BeforeExport::NewText:
         f.w().mnuFNew.action()->trigger();
         QVERIFY(f.notepad.text().isEmpty());
+        break;
     }
     const QString exported = QStringLiteral("Sportloto 6 из 45\r\n1, 2, 3, 4, 5, 6\r\nData21.12.2024 9:05:07");
     f.notepad.setText(exported);
@@ -226,21 +241,21 @@ void NotepadFilesTest::failedSaveAsKeepsTheFileShown()
 
 void NotepadFilesTest::fileChangedByAnotherProgram_data()
 {
-    QTest::addColumn<QString>("change");
+    QTest::addColumn<OtherProgram>("change");
     QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<bool>("opened");  // the notepad read the file rather than wrote it
-    QTest::newRow("rewritten, Yes writes over it") << "rewrite" << msg::Yes << false;
-    QTest::newRow("rewritten, No keeps it") << "rewrite" << msg::No << false;
-    QTest::newRow("same size, a later time, No") << "touch" << msg::No << false;
-    QTest::newRow("removed, Yes writes it anew") << "remove" << msg::Yes << false;
-    QTest::newRow("removed, No") << "remove" << msg::No << false;
-    QTest::newRow("opened, then rewritten, No") << "rewrite" << msg::No << true;
-    QTest::newRow("untouched: no question") << "" << msg::No << true;
+    QTest::newRow("rewritten, Yes writes over it") << OtherProgram::Rewrote << msg::Yes << false;
+    QTest::newRow("rewritten, No keeps it") << OtherProgram::Rewrote << msg::No << false;
+    QTest::newRow("same size, a later time, No") << OtherProgram::Touched << msg::No << false;
+    QTest::newRow("removed, Yes writes it anew") << OtherProgram::Removed << msg::Yes << false;
+    QTest::newRow("removed, No") << OtherProgram::Removed << msg::No << false;
+    QTest::newRow("opened, then rewritten, No") << OtherProgram::Rewrote << msg::No << true;
+    QTest::newRow("untouched: no question") << OtherProgram::Nothing << msg::No << true;
 }
 
 void NotepadFilesTest::fileChangedByAnotherProgram()
 {
-    QFETCH(QString, change);
+    QFETCH(OtherProgram, change);
     QFETCH(msg::Answer, answer);
     QFETCH(bool, opened);
     NotepadFixture f;
@@ -253,23 +268,29 @@ void NotepadFilesTest::fileChangedByAnotherProgram()
         f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
     }
     QByteArray onDisk = "old\r\n";
-    if (change == QStringLiteral("rewrite")) {
+    switch (change) {
+    case OtherProgram::Nothing: break;
+    case OtherProgram::Rewrote:
         onDisk = "theirs, longer\r\n";
         writeFile(path, onDisk);
-    } else if (change == QStringLiteral("touch")) {
+        break;
+    case OtherProgram::Touched: {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    } else if (change == QStringLiteral("remove")) {
+        break;
+    }
+    case OtherProgram::Removed:
         QVERIFY(QFile::remove(path));
         onDisk.clear();
+        break;
     }
     f.notepad.setText(QStringLiteral("mine"));
     f.rt.answers = {answer};
     f.w().Save.action()->trigger();
 
     QVERIFY(f.rt.saveDialogs.isEmpty());
-    if (change.isEmpty()) {
+    if (change == OtherProgram::Nothing) {
         QCOMPARE(f.rt.shown.size(), 1);
         QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
         QCOMPARE(fileBytes(path), QByteArray("mine\r\n"));
@@ -296,23 +317,25 @@ void NotepadFilesTest::fileChangedByAnotherProgram()
 
 void NotepadFilesTest::saveOnUnchangedTextDoesNothing_data()
 {
-    QTest::addColumn<QString>("state");
-    QTest::newRow("new notepad") << "fresh";
-    QTest::newRow("after a save") << "saved";
-    QTest::newRow("after an open") << "opened";
+    QTest::addColumn<UnchangedBy>("state");
+    QTest::newRow("new notepad") << UnchangedBy::Creation;
+    QTest::newRow("after a save") << UnchangedBy::Save;
+    QTest::newRow("after an open") << UnchangedBy::Open;
 }
 
 void NotepadFilesTest::saveOnUnchangedTextDoesNothing()
 {
-    QFETCH(QString, state);
+    QFETCH(UnchangedBy, state);
     NotepadFixture f;
     const QString path = f.path(QStringLiteral("t.txt"));
-    if (state == QStringLiteral("saved")) {
-        f.saveAs(QStringLiteral("text"), QStringLiteral("t.txt"));
-    } else if (state == QStringLiteral("opened")) {
+    switch (state) {
+    case UnchangedBy::Creation: break;
+    case UnchangedBy::Save: f.saveAs(QStringLiteral("text"), QStringLiteral("t.txt")); break;
+    case UnchangedBy::Open:
         writeFile(path, "text\r\n");
         f.rt.fileAnswers = {path};
         f.w().Open.action()->trigger();
+        break;
     }
     if (QFile::exists(path))
         writeFile(path, "changed by someone else");
