@@ -1,11 +1,7 @@
 // The notepad's documents and files: saving, opening, starting anew and closing.
-#include <QSaveFile>
-
-#include "notepad/file_failure_text.h"
-#include "notepad/file_reading.h"
 #include "notepad/file_stamp.h"
+#include "notepad/file_writing.h"
 #include "notepad/frm_medit.h"
-#include "notepad/text_file_format.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -28,13 +24,8 @@ QString frmMEdit::chooseSaveName(const QString& offered)
 // shows where the next save goes.
 frmMEdit::SaveResult frmMEdit::writeDocument(const QString& path)
 {
-    // Written aside and put in place only when complete: a failure leaves an old file intact.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeNotepadFile(file, Text1.text()) || !file.commit()) {
-        // A write cut short reports no error of its own: the disk took only part of the bytes.
-        const QFileDevice::FileError error =
-            file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
-        rt_.MsgBox(saveFailureText(path, error), msg::OkOnly);
+    if (const std::optional<QString> failure = saveNotepadFile(path, Text1.text())) {
+        rt_.MsgBox(*failure, msg::OkOnly);
         return SaveResult::Failed;
     }
     doc_.FileName = path;
@@ -92,19 +83,10 @@ void frmMEdit::Open_Click()
     const bool unsaved = doc_.Changed && !Text1.isEmpty();
     // Taken before reading: a change made while the file is read shows at the next save.
     const FileStamp stamp = stampOf(chosen);
-    // Nothing changes unless the whole file has been read, so a later save cannot overwrite
-    // a file that was never read.
-    const std::variant<QString, OpenFailure> read = readNotepadFile(chosen);
-    if (const OpenFailure* failure = std::get_if<OpenFailure>(&read)) {
-        rt_.MsgBox(openFailureText(chosen, *failure), msg::OkOnly);
+    if (!appendFileText(chosen))
         return;
-    }
     doc_.FileName = chosen;
     doc_.fileStamp = stamp;
-    // The lines are added to the text in one assignment.
-    const QString& lines = std::get<QString>(read);
-    if (!lines.isEmpty())
-        Text1.setText(Text1.text() + lines);
     setWindowTitle(fileCaption(doc_.FileName));
     doc_.Changed = unsaved;
 }

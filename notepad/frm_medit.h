@@ -63,6 +63,10 @@ protected:
 private:
     // The save dialog, offering the given name: the name chosen, empty when cancelled.
     QString chooseSaveName(const QString& offered);
+    // Adds the text of the file at path to Text1, telling the user what kept it from opening or
+    // what had to be replaced; false, with Text1 and Changed as they were, when nothing was
+    // added: the file could not be opened or the user cancelled.
+    bool appendFileText(const QString& path);
     // Writes the document to path and tells the user how that went; path becomes FileName
     // when the file holds the text.
     SaveResult writeDocument(const QString& path);
