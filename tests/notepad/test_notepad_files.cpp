@@ -73,6 +73,7 @@ private slots:
     void failedSaveAsKeepsTheFileShown();
     void fileChangedByAnotherProgram_data();
     void fileChangedByAnotherProgram();
+    void refusedOverwriteOnClosingKeepsTheWindow();
     void saveOnUnchangedTextDoesNothing_data();
     void saveOnUnchangedTextDoesNothing();
     void emptyText();
@@ -313,6 +314,24 @@ void NotepadFilesTest::fileChangedByAnotherProgram()
         QCOMPARE(f.rt.shown.size(), 3);
         QCOMPARE(fileBytes(path), QByteArray("again\r\n"));
     }
+}
+
+// Closing, Yes, then No to writing over a file that another program changed: nothing is
+// saved, so the window stays with its text.
+void NotepadFilesTest::refusedOverwriteOnClosingKeepsTheWindow()
+{
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("t.txt"));
+    f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
+    writeFile(path, "theirs, longer\r\n");
+    f.notepad.setText(QStringLiteral("mine"));
+    f.rt.answers = {msg::Yes, msg::No};
+    QVERIFY(!f.notepad.Unload());
+    QCOMPARE(f.rt.shown.size(), 2);
+    QCOMPARE(f.rt.shown[1].prompt, QStringLiteral("Файл изменён другой программой. Записать поверх?"));
+    QVERIFY(f.notepad.isOpen());
+    QCOMPARE(f.notepad.text(), QStringLiteral("mine"));
+    QCOMPARE(fileBytes(path), QByteArray("theirs, longer\r\n"));
 }
 
 void NotepadFilesTest::saveOnUnchangedTextDoesNothing_data()
