@@ -1,8 +1,8 @@
 // The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
