@@ -10,9 +10,10 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   libbenchmark-dev
   poppler-utils
+  bindfs util-linux
 )
 
 for group in "$@"; do
