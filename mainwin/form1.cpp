@@ -9,10 +9,13 @@
 #include "mainwin/lottery_layouts.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
+#include "runtime/drawing_surface.h"
+#include "runtime/menu_keys.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/text_box_widget.h"
 #include "runtime/twips.h"
+#include "runtime/window_dragging.h"
 
 namespace {
 
@@ -34,8 +37,11 @@ Form1::Form1(Runtime& runtime, Notepad& notepad)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    // No frame, title bar or taskbar button: the menu's exit entry ends the program.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // No frame or title bar: the menu's exit entry ends the program. A normal top-level
+    // window, so that window managers give it the focus back and list it in Alt+Tab; it
+    // keeps its taskbar button, as the window managers that honour a request to leave it out
+    // of the taskbar leave it out of Alt+Tab too.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_.window = Window(this);
     QWidget* inner = buildInnerArea();
@@ -43,6 +49,7 @@ Form1::Form1(Runtime& runtime, Notepad& notepad)
     stackControls(built, inner);
     setTabOrder(built);
     buildMenus();
+    openFirstMenuWithF10(*this);
     createTimers();
     connectEvents();
     placeOnScreen();
@@ -57,6 +64,7 @@ QWidget* Form1::buildInnerArea()
     white.setColor(QPalette::Window, Qt::white);
     inner->setPalette(white);
     inner->setAutoFillBackground(true);
+    letBackgroundMoveWindow(*inner);
     setCentralWidget(inner);
     return inner;
 }
@@ -87,6 +95,7 @@ void Form1::connectEvents()
         connect((m_.*choice.entry).action(), &QAction::triggered, this, choose);
         onClick(m_.*choice.button, choose);
     }
+    connect(&m_.drawing.surface(), &DrawingSurface::cleared, this, [this] { marks_.crossesErased(); });
     connect(m_.Label6.label(), &ClickableLabel::clicked, this, [this] { layouts_.Label6_Click(); });
     connect(m_.About.action(), &QAction::triggered, this, [this] { focus_.About_Click(); });
     connect(m_.Open.action(), &QAction::triggered, this, [this] { fileMenu_.Open_Click(); });

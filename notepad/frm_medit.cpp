@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "runtime/menu_keys.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
@@ -31,14 +32,16 @@ struct MenuRow {
     const char16_t* caption;
     void (frmMEdit::*click)();  // a top menu's click runs as it opens
     bool enabled;
+    const char* keys = "";  // the shortcut, as editors have it
 };
 
 constexpr MenuRow kMenus[] = {
     {Place::TopMenu, nullptr, "fileMenu", u"Файл", nullptr, true},
-    {Place::Entry, &frmMEdit::mnuFNew, "mnuFNew", u"Созд&ать", &frmMEdit::mnuFNew_Click, true},
-    {Place::Entry, &frmMEdit::Open, "Open", u"Открыть", &frmMEdit::Open_Click, true},
-    {Place::Entry, &frmMEdit::Save, "Save", u"Сохранить", &frmMEdit::Save_Click, true},
-    {Place::Entry, &frmMEdit::mnuFSaveAs, "mnuFSaveAs", u"Сохранить &как...", &frmMEdit::mnuFSaveAs_Click, true},
+    {Place::Entry, &frmMEdit::mnuFNew, "mnuFNew", u"Созд&ать", &frmMEdit::mnuFNew_Click, true, "Ctrl+N"},
+    {Place::Entry, &frmMEdit::Open, "Open", u"Открыть", &frmMEdit::Open_Click, true, "Ctrl+O"},
+    {Place::Entry, &frmMEdit::Save, "Save", u"Сохранить", &frmMEdit::Save_Click, true, "Ctrl+S"},
+    {Place::Entry, &frmMEdit::mnuFSaveAs, "mnuFSaveAs", u"Сохранить &как...", &frmMEdit::mnuFSaveAs_Click, true,
+     "Ctrl+Shift+S"},
     {Place::Entry, &frmMEdit::Print, "Print", u"Печать...", &frmMEdit::Print_Click, true},
     {Place::Entry, &frmMEdit::Exit, "Exit", u"Выход", &frmMEdit::Exit_Click, true},
     {Place::TopMenu, &frmMEdit::mnuPrEdit, "mnuPrEdit", u"&Правка", &frmMEdit::mnuPrEdit_Click, true},
@@ -99,9 +102,12 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
         }
         action->setObjectName(QString::fromLatin1(row.name));
         action->setEnabled(row.enabled);
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
         if (row.member)
             this->*row.member = MenuItem(action);
     }
+
+    openFirstMenuWithF10(*this);
 
     resize(twips::toPixels(kInnerAreaTwips.width()),
            twips::toPixels(kInnerAreaTwips.height()) + menuBar()->sizeHint().height());

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -13,20 +15,58 @@ int placeOnAxis(int designed, int length, int first, int available)
     return std::max(first, std::min(designed, first + available - length));
 }
 
+QMargins frameOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void placeNow(QWidget& window, QPoint designed)
+{
+    const QMargins frame = frameOf(window);
+    const QScreen* screen = window.screen();
+    const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, screen->availableGeometry()) : designed;
+    // A top-level widget's position is that of its frame.
+    window.move(inner - QPoint(frame.left(), frame.top()));
+}
+
+// Places the window again at the first event after which its frame is known, then goes.
+class PlaceOnceFramed : public QObject {
+public:
+    PlaceOnceFramed(QWidget& window, QPoint designed) : QObject(&window), window_(window), designed_(designed)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && !frameOf(window_).isNull()) {
+            window_.removeEventFilter(this);
+            placeNow(window_, designed_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint designed_;
+};
+
 }  // namespace
 
-QPoint placeOnScreen(QPoint designed, QSize window, const QRect& available)
+QPoint placeOnScreen(QPoint designed, QSize window, QMargins frame, const QRect& available)
 {
-    return {placeOnAxis(designed.x(), window.width(), available.left(), available.width()),
-            placeOnAxis(designed.y(), window.height(), available.top(), available.height())};
+    const QSize framed = window.grownBy(frame);
+    return {
+        placeOnAxis(designed.x() - frame.left(), framed.width(), available.left(), available.width()) + frame.left(),
+        placeOnAxis(designed.y() - frame.top(), framed.height(), available.top(), available.height()) + frame.top()};
 }
 
 void placeWindow(QWidget& window, QPoint designed)
 {
-    const QScreen* screen = window.screen();
-    if (!screen) {
-        window.move(designed);
-        return;
-    }
-    window.move(placeOnScreen(designed, window.frameGeometry().size(), screen->availableGeometry()));
+    placeNow(window, designed);
+    if (frameOf(window).isNull())
+        new PlaceOnceFramed(window, designed);
 }

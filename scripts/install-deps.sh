@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
+  openbox metacity weston qt6-wayland x11-utils
+  at-spi2-core python3-pyatspi libsm-dev
   desktop-file-utils appstream dpkg-dev file
   libbenchmark-dev
   poppler-utils
@@ -36,5 +38,8 @@ done
 echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Another install running holds the package manager's lock: wait for it (up to ten minutes)
+# rather than fail.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+"${as_root[@]}" apt-get "${wait_for_lock[@]}" update
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"
