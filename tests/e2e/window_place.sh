@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Under a window manager that frames windows: a press on the main window's empty background
+# and a drag move the window by the drag; the notepad's inside stands at its designed
+# corner when the framed window fits the screen.
+# Usage: window_place.sh PROGRAM ARTIFACTS (under a window manager)
+source "$(dirname "$0")/lib.sh"
+
+
+e2e_start "$1" "$2"
+step "a drag from an empty spot of the background moves the window by the drag"
+place_of "$main"
+read -r x0 y0 <<<"$X $Y"
+xdotool mousemove --sync $((inner_x + 360)) $((inner_y + 133)) mousedown 1
+# Up and to the left: Openbox holds a window back at the screen's edges.
+for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync -- -10 -6; done
+xdotool mouseup 1
+sleep 0.3
+shot dragged
+place_of "$main"
+echo "moved from $x0,$y0 to $X,$Y"
+[ $((x0 - X)) -ge 48 ] && [ $((x0 - X)) -le 52 ] && [ $((y0 - Y)) -ge 28 ] && [ $((y0 - Y)) -le 32 ] ||
+  fail "the window moved by $((X - x0)),$((Y - y0)), not -50,-30"
+
+step "the notepad's inside stands at its designed corner, 764, 96, below its menu bar"
+press "$main" F10 Down Return
+notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
+# It is placed once more when its frame is known.
+sleep 0.5
+shot notepad
+place_of "$notepad"
+echo "notepad at $X,$Y"
+[ "$X" -eq 764 ] && [ "$Y" -eq $((96 - menu_bar_height)) ] || fail "the notepad stands at $X,$Y"
+
+echo PASS
