@@ -73,6 +73,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     setCentralWidget(inner);
     auto* edit = new QPlainTextEdit(inner);
     edit->setObjectName(QStringLiteral("Text1"));
+    edit->setAccessibleName(QStringLiteral("Текст блокнота"));
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -31,6 +31,8 @@ notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not 
 shot notepad
 
 step "«О программе» shows the About box over the main window"
+# The user turns to the main window (with no window manager a click does not focus it).
+timeout 5 xdotool windowfocus --sync "$main"
 xdotool mousemove --sync $((inner_x + 230)) $((inner_y - menu_bar_height / 2)) click 1
 about=$(await_message_box) || fail "no About box"
 shot about

@@ -32,6 +32,7 @@ private slots:
     void hiddenPicturesAreDecodedWhenFirstNeeded();
     void fullListYesPutsTheVariantsIntoTheNotepad();
     void saveVariantsEntryExports();
+    void f10OpensTheFileMenu();
 };
 
 // Alt+F4, a taskbar's close or logging out: with nothing to lose the program ends; with
@@ -262,6 +263,21 @@ void MainWindowTest::saveVariantsEntryExports()
              QStringLiteral("MegaMillions\r\n") + f.m.Text(0).text());
     f.m.Open.action()->trigger();
     QVERIFY(f.notepad.text().isEmpty());
+}
+
+// F10 with the focus on the start button opens «Файл»; the right arrow then goes on to
+// «Лотерея», as the menu bar moves between its menus.
+void MainWindowTest::f10OpensTheFileMenu()
+{
+    FormFixture f;
+    f.window.showAtStartUp();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(f.m.Knopka.button(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("File"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Gosloto"));
+    QApplication::activePopupWidget()->close();
 }
 
 QTEST_MAIN(MainWindowTest)

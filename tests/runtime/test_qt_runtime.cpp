@@ -16,6 +16,7 @@ private slots:
     void messageBoxes_data();
     void messageBoxes();
     void longLinesAreNotWrapped();
+    void focusReturnsAfterAMessageBox();
 };
 
 void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication::instance()); }
@@ -115,6 +116,31 @@ void QtRuntimeTest::longLinesAreNotWrapped()
     rt.MsgBox(first + QStringLiteral("\r\n") + second, msg::OkOnly, {});
     QVERIFY(widestLine > 0);
     QVERIFY2(textWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(widestLine)));
+}
+
+// The window a box was shown over is active again once the box has gone, even when another
+// window took the focus as the box closed (as window managers do with the program's other
+// window, and as with no window manager nothing gives it back).
+void QtRuntimeTest::focusReturnsAfterAMessageBox()
+{
+    QWidget owner;
+    QWidget other;
+    owner.show();
+    other.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QtRuntime rt;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        box->done(0);
+        other.activateWindow();
+    });
+    rt.MsgBox(QStringLiteral("Вариантов для сохранения нет."), msg::OkOnly, {});
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &owner);
 }
 
 QTEST_MAIN(QtRuntimeTest)
