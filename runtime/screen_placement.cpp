@@ -30,7 +30,8 @@ void placeNow(QWidget& window, QPoint designed)
     window.move(inner - QPoint(frame.left(), frame.top()));
 }
 
-// Places the window again at the first event after which its frame is known, then goes.
+// Places the window again at its first event after the frame is known (the window
+// manager's notice of it comes with no event of its own), then goes.
 class PlaceOnceFramed : public QObject {
 public:
     PlaceOnceFramed(QWidget& window, QPoint designed) : QObject(&window), window_(window), designed_(designed)
@@ -38,10 +39,9 @@ public:
         window.installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject*, QEvent*) override
     {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && !frameOf(window_).isNull()) {
+        if (!frameOf(window_).isNull()) {
             window_.removeEventFilter(this);
             placeNow(window_, designed_);
             deleteLater();
@@ -67,6 +67,6 @@ QPoint placeOnScreen(QPoint designed, QSize window, QMargins frame, const QRect&
 void placeWindow(QWidget& window, QPoint designed)
 {
     placeNow(window, designed);
-    if (frameOf(window).isNull())
+    if (frameOf(window).isNull() && !window.windowFlags().testFlag(Qt::FramelessWindowHint))
         new PlaceOnceFramed(window, designed);
 }
