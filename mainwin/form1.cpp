@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QSessionManager>
 
 #include "mainwin/lottery_layouts.h"
 #include "runtime/clickable_label.h"
@@ -101,6 +103,15 @@ void Form1::connectEvents()
     connect(m_.Open.action(), &QAction::triggered, this, [this] { fileMenu_.Open_Click(); });
     connect(m_.Save.action(), &QAction::triggered, this, [this] { fileMenu_.Save_Click(); });
     connect(m_.Exit.action(), &QAction::triggered, this, [this] { fileMenu_.Exit_Click(); });
+    // Logging out asks as «Выход» does, when the session manager lets the program ask; No
+    // cancels the logout.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!fileMenu_.hasWorkToLose() || !session.allowsInteraction())
+            return;
+        if (!fileMenu_.Exit_Session())
+            session.cancel();
+        session.release();
+    });
 }
 
 void Form1::placeOnScreen()

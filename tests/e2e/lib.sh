@@ -33,8 +33,12 @@ fail() {
 
 trap 'fail "command failed: $BASH_COMMAND"' ERR
 
+# Processes a scenario starts beside the program, ended with it.
+helper_pids=()
+
 e2e_cleanup() {
   if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -n "${desktop_pid:-}" ]; then kill "$desktop_pid" 2>/dev/null || true; fi
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
