@@ -25,7 +25,7 @@ constexpr int kLinesPerMb = 20000;
 class AnsweringRuntime : public QtRuntime {
 public:
     QString path;
-    int MsgBox(const QString&, int, const QString&) override { return msg::Ok; }
+    msg::Answer MsgBox(const QString&, msg::Style, const QString&) override { return msg::Ok; }
     QString ShowOpen(const FileDialogRequest&) override { return path; }
     QString ShowSave(const FileDialogRequest&) override { return path; }
 };

@@ -48,7 +48,7 @@ void VariantList::AddVariant()
     s.MainTop = qint16(rt_.MsgBox(QStringLiteral("18 вариантов заполнены\r\n"
                                                  "Это 3 билета лотереи, с 6 полями в каждом. Сохранить варианты?"),
                                   msg::YesNoQuestion));
-    if (s.MainTop == msg::Yes) {
+    if (s.MainTop == qint16(msg::Yes)) {
         export_.Pas();
         return;
     }
@@ -79,7 +79,7 @@ void VariantList::Udalit_Click()
 {
     m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Вы действительно хотите удалить варианты?"), msg::YesNoQuestion));
-    if (m_.state.MainTop == msg::Yes)
+    if (m_.state.MainTop == qint16(msg::Yes))
         ClearVariants();
     else
         rt_.MsgBox(QStringLiteral("Сохраните варианты: Файл - Сохранить"), msg::OkOnly);

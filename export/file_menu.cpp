@@ -52,7 +52,7 @@ void FileMenu::Exit_Click()
     }
     m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
-    if (m_.state.MainTop == msg::Yes) {
+    if (m_.state.MainTop == qint16(msg::Yes)) {
         m_.window.hide();
         const bool wasOpen = notepad_.isOpen();
         ending_ = true;
@@ -61,7 +61,7 @@ void FileMenu::Exit_Click()
             rt_.End();
         else
             notepad_.Unload();
-    } else if (m_.state.MainTop == msg::No) {
+    } else if (m_.state.MainTop == qint16(msg::No)) {
         showExport();
     }
 }

@@ -24,6 +24,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Clang 14 does not yet deduce an aggregate's template arguments from its initialisers.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The system colours as the window was designed with them. Every control gets its text and
 // background colours from the design together, whatever the desktop's palette: a designed

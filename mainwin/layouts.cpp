@@ -33,13 +33,12 @@ Layouts::Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, Varian
     : m_(module), rt_(runtime), draw_(draw), list_(list), export_(exporter), focus_(focus)
 {}
 
-int Layouts::offerToSave()
+void Layouts::offerToSave()
 {
     m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Варианты будут удалены.\r\nСохранить варианты?"), msg::YesNoQuestion));
-    if (m_.state.MainTop == msg::Yes)
+    if (m_.state.MainTop == qint16(msg::Yes))
         export_.Pas();
-    return m_.state.MainTop;
 }
 
 void Layouts::chooseLottery(Layout layout)

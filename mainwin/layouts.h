@@ -50,8 +50,8 @@ private:
     void placeBallRow(const layouts::BallRow& row);
     void setColumn(const layouts::Column& column);
     void copyBallPicture(int sample);
-    // The save question before the list is wiped: Yes exports first. Returns the answer.
-    int offerToSave();
+    // The save question before the list is wiped: Yes exports first.
+    void offerToSave();
 
     Form1Module& m_;
     Runtime& rt_;

@@ -19,7 +19,7 @@ public:
     // Message boxes are modal to this window.
     void setDialogParent(QWidget* parent) { parent_ = parent; }
 
-    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    msg::Answer MsgBox(const QString& prompt, msg::Style style, const QString& title) override;
     void End() override;
     void Randomize() override;
     QString currentDateText() override;

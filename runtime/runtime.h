@@ -9,14 +9,13 @@
 
 class QPrinter;
 
-// Message-box styles and answers.
+// Message-box styles and answers, by their numbers; a style is no answer, nor an answer a
+// style. Their names are also the namespace's own: msg::YesNoQuestion, msg::Yes.
 namespace msg {
-inline constexpr int OkOnly = 0;
-inline constexpr int YesNoQuestion = 36;
-inline constexpr int YesNoWarning = 52;
-inline constexpr int Ok = 1;
-inline constexpr int Yes = 6;
-inline constexpr int No = 7;
+enum class Style { OkOnly = 0, YesNoQuestion = 36, YesNoWarning = 52 };
+enum class Answer { Ok = 1, Yes = 6, No = 7 };
+using enum Style;
+using enum Answer;
 }  // namespace msg
 
 // The title every window and untitled message box of the program carries.
@@ -29,7 +28,7 @@ public:
     virtual ~Runtime() = default;
 
     // A modal message box; an empty title shows the application's title.
-    virtual int MsgBox(const QString& prompt, int style = msg::OkOnly, const QString& title = {}) = 0;
+    virtual msg::Answer MsgBox(const QString& prompt, msg::Style style = msg::OkOnly, const QString& title = {}) = 0;
 
     // Ends the program at once.
     virtual void End() = 0;

@@ -28,6 +28,8 @@ step "a drag from an empty spot of the background moves the window by the drag"
 place_of "$main"
 read -r x0 y0 <<<"$X $Y"
 xdotool mousemove --sync $((inner_x + 360)) $((inner_y + 133)) mousedown 1
+# The window manager takes over the pointer once the program has asked it to move the window.
+sleep 0.3
 # Up and to the left: Openbox holds a window back at the screen's edges.
 for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync -- -10 -6; done
 xdotool mouseup 1

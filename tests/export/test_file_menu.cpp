@@ -177,12 +177,12 @@ void FileMenuTest::exitAsksWhenEitherHoldsText_data()
 {
     QTest::addColumn<bool>("variants");
     QTest::addColumn<bool>("notepadText");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     for (bool variants : {false, true}) {
         for (bool notepadText : {false, true}) {
             if (!variants && !notepadText)
                 continue;
-            for (int answer : {msg::Yes, msg::No})
+            for (msg::Answer answer : {msg::Yes, msg::No})
                 QTest::addRow("%s%s, %s", variants ? "variants" : "", notepadText ? " notepad text" : "",
                               answer == msg::Yes ? "yes" : "no")
                     << variants << notepadText << answer;
@@ -195,7 +195,7 @@ void FileMenuTest::exitAsksWhenEitherHoldsText()
 {
     QFETCH(bool, variants);
     QFETCH(bool, notepadText);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     ExportFixture f;
     f.bareShow();
     if (variants)
@@ -278,7 +278,7 @@ void FileMenuTest::exitYesAfterAFailedSaveEndsWhenTheNotepadCloses()
 void FileMenuTest::sessionEndAsksAsExitDoes_data()
 {
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<bool>("mayEnd");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("ends");
@@ -293,7 +293,7 @@ void FileMenuTest::sessionEndAsksAsExitDoes_data()
 void FileMenuTest::sessionEndAsksAsExitDoes()
 {
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(bool, mayEnd);
     QFETCH(int, questions);
     QFETCH(int, ends);

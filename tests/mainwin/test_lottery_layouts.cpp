@@ -189,10 +189,10 @@ void LotteryLayoutsTest::switchingBetweenLotteries_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     for (int from = 0; from < 5; ++from) {
         for (int to = 0; to < 5; ++to) {
-            QTest::addRow("%s to %s, empty list", kNames[from], kNames[to]) << from << to << false << 0;
+            QTest::addRow("%s to %s, empty list", kNames[from], kNames[to]) << from << to << false << msg::Yes;
             QTest::addRow("%s to %s, yes", kNames[from], kNames[to]) << from << to << true << msg::Yes;
             QTest::addRow("%s to %s, no", kNames[from], kNames[to]) << from << to << true << msg::No;
         }
@@ -207,7 +207,7 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     FormFixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
@@ -252,8 +252,8 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
 void LotteryLayoutsTest::euroJackpotToggle_data()
 {
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("empty list") << false << 0;
+    QTest::addColumn<msg::Answer>("answer");
+    QTest::newRow("empty list") << false << msg::Yes;
     QTest::newRow("variants, yes") << true << msg::Yes;
     QTest::newRow("variants, no") << true << msg::No;
 }
@@ -263,7 +263,7 @@ void LotteryLayoutsTest::euroJackpotToggle_data()
 void LotteryLayoutsTest::euroJackpotToggle()
 {
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     FormFixture f;
     f.window.layouts().Bil5_50();
     if (variants)

@@ -40,7 +40,7 @@ private slots:
 void MainWindowTest::closeRequestGoesThroughExit_data()
 {
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("ends");
     QTest::newRow("empty list") << false << msg::No << 0 << 1;
@@ -51,7 +51,7 @@ void MainWindowTest::closeRequestGoesThroughExit_data()
 void MainWindowTest::closeRequestGoesThroughExit()
 {
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(int, questions);
     QFETCH(int, ends);
     FormFixture f;

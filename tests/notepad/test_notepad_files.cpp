@@ -225,7 +225,7 @@ void NotepadFilesTest::newAsks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<bool>("asks");
     QTest::addColumn<bool>("saves");
     QTest::newRow("changed, Yes saves and keeps the text") << "abc" << true << msg::Yes << true << true;
@@ -238,7 +238,7 @@ void NotepadFilesTest::newAsks()
 {
     QFETCH(QString, text);
     QFETCH(bool, changed);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(bool, asks);
     QFETCH(bool, saves);
     NotepadFixture f;
@@ -304,7 +304,7 @@ void NotepadFilesTest::closingAsks_data()
 {
     QTest::addColumn<Closing>("way");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<QString>("saveAs");  // the save dialog's answer; empty cancels it
     QTest::addColumn<bool>("asks");
     QTest::newRow("Выход, No loses the text") << Closing::ExitMenu << true << msg::No << "c.txt" << true;
@@ -318,7 +318,7 @@ void NotepadFilesTest::closingAsks()
 {
     QFETCH(Closing, way);
     QFETCH(bool, changed);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(QString, saveAs);
     QFETCH(bool, asks);
     NotepadFixture f;

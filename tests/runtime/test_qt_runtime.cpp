@@ -23,13 +23,13 @@ void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication
 
 void QtRuntimeTest::messageBoxes_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<msg::Style>("style");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("press");  // the caption of the button to press
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("shownTitle");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     const QStringList yesNo{QStringLiteral("Да"), QStringLiteral("Нет")};
     QTest::newRow("OK only") << msg::OkOnly << ""
                              << "OK" << int(QMessageBox::NoIcon) << QStringList{"OK"} << "Генератор лотерейных номеров"
@@ -48,13 +48,13 @@ void QtRuntimeTest::messageBoxes_data()
 
 void QtRuntimeTest::messageBoxes()
 {
-    QFETCH(int, style);
+    QFETCH(msg::Style, style);
     QFETCH(QString, title);
     QFETCH(QString, press);
     QFETCH(int, icon);
     QFETCH(QStringList, buttons);
     QFETCH(QString, shownTitle);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QtRuntime rt;
     QStringList seenButtons;
     QString seenTitle;
@@ -83,7 +83,7 @@ void QtRuntimeTest::messageBoxes()
         }
         box->done(-1);
     });
-    const int result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
+    const msg::Answer result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
     seenButtons.sort();
     buttons.sort();
     QCOMPARE(seenButtons, buttons);

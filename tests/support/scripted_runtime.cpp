@@ -5,7 +5,7 @@
 ScriptedRuntime::ScriptedRuntime() = default;
 ScriptedRuntime::~ScriptedRuntime() = default;
 
-int ScriptedRuntime::MsgBox(const QString& prompt, int style, const QString& title)
+msg::Answer ScriptedRuntime::MsgBox(const QString& prompt, msg::Style style, const QString& title)
 {
     shown.append({prompt, style, title});
     if (onShow)

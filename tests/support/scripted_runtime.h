@@ -22,17 +22,17 @@ public:
 
     struct Shown {
         QString prompt;
-        int style;
+        msg::Style style;
         QString title;
     };
 
     QList<Shown> shown;
     // Answers given in order; with none left an OK box answers 1 and a Yes/No box 7 (No).
-    QList<int> answers;
+    QList<msg::Answer> answers;
     // Runs while a box is "open", to look at the window at that moment.
     std::function<void(const Shown&)> onShow;
     // When set, answers every box in place of the queue, as it comes.
-    std::function<int(const Shown&)> answerer;
+    std::function<msg::Answer(const Shown&)> answerer;
 
     QList<float> forcedUniforms;  // returned before the generator's own values
     RandomGenerator generator{20261221};
@@ -65,7 +65,7 @@ public:
     QString clipboard;
     int clipboardClears = 0;
 
-    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    msg::Answer MsgBox(const QString& prompt, msg::Style style, const QString& title) override;
     void End() override { ++endCalls; }
     void Randomize() override { ++randomizeCalls; }
     QString currentDateText() override { return date; }
