@@ -39,7 +39,19 @@ echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 # Another install running holds the package manager's lock: wait for it (up to ten minutes)
-# rather than fail.
+# rather than fail. apt-get install waits by itself; apt-get update does not wait for the
+# package lists' lock, so it is tried again while that lock is what stops it.
 wait_for_lock=(-o DPkg::Lock::Timeout=600)
-"${as_root[@]}" apt-get "${wait_for_lock[@]}" update
+for attempt in $(seq 120); do
+  if output=$("${as_root[@]}" apt-get "${wait_for_lock[@]}" update 2>&1); then
+    echo "$output"
+    break
+  fi
+  if ! grep -q 'Could not get lock' <<<"$output" || [ "$attempt" -eq 120 ]; then
+    echo "$output" >&2
+    exit 1
+  fi
+  [ "$attempt" -eq 1 ] && echo "install-deps.sh: another install holds the package lists; waiting for it" >&2
+  sleep 5
+done
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"
