@@ -3,7 +3,8 @@
 # the keyboard: after one of its message boxes the focus is back on it (Enter then starts a
 # draw, even with the notepad open), and under a window manager Alt+Tab brings it back from
 # behind another program's window.
-# Usage: focus.sh PROGRAM ARTIFACTS
+# The desktop entry's StartupWMClass names that class, so that docks match the window to it.
+# Usage: focus.sh PROGRAM ARTIFACTS DESKTOP-ENTRY
 source "$(dirname "$0")/lib.sh"
 
 # has_focus WINDOW: WINDOW has the keyboard focus of the X server.
@@ -24,6 +25,7 @@ grep -qx 'WM_CLASS(STRING) = "lottery-generator", "lottery-generator"' "$artifac
 grep -Eq '^_NET_WM_WINDOW_TYPE\(ATOM\) = (.*, )?_NET_WM_WINDOW_TYPE_NORMAL$' "$artifacts/xprop.txt" ||
   fail "the main window is not a normal window"
 grep -q UTILITY "$artifacts/xprop.txt" && fail "the main window is a utility window"
+grep -qx 'StartupWMClass=lottery-generator' "$3" || fail "the desktop entry's StartupWMClass is not the window's class"
 
 step "F10, the down arrow and Enter open the notepad"
 press "$main" F10 Down Return
