@@ -26,8 +26,12 @@ void placeNow(QWidget& window, QPoint designed)
     const QMargins frame = frameOf(window);
     const QScreen* screen = window.screen();
     const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, screen->availableGeometry()) : designed;
-    // A top-level widget's position is that of its frame.
-    window.move(inner - QPoint(frame.left(), frame.top()));
+    // The window's own place, without its frame; before the window exists, a widget's
+    // position is its inside's too.
+    if (QWindow* handle = window.windowHandle())
+        handle->setPosition(inner);
+    else
+        window.move(inner);
 }
 
 // Places the window again at its first event after the frame is known (the window
