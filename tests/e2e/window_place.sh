@@ -5,6 +5,8 @@
 # its title bar is still on the screen.
 # Usage: window_place.sh PROGRAM ARTIFACTS (under a window manager)
 source "$(dirname "$0")/lib.sh"
+# A full HD screen, which at twice the scale is 960 x 540 to the program.
+export E2E_SCREEN=1920x1080x24
 
 # frame_top WINDOW: the screen row of the top of the window manager's frame around WINDOW.
 frame_top() {
