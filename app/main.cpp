@@ -12,7 +12,7 @@
 int main(int argc, char* argv[])
 {
     if (const QString missing = missingDesktopSession(); !missing.isEmpty()) {
-        std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
+        std::fputs((missing + u'\n').toLocal8Bit().constData(), stderr);
         return 1;
     }
     QApplication app(argc, argv);

@@ -1,13 +1,18 @@
 #include "export/file_menu.h"
 
-#include "core/form1_module.h"
 #include "export/export_text.h"
 #include "export/title_rule.h"
 #include "notepad/notepad.h"
 #include "runtime/runtime.h"
 
-FileMenu::FileMenu(Form1Module& module, Runtime& runtime, Notepad& notepad)
-    : m_(module), rt_(runtime), notepad_(notepad)
+FileMenuView FileMenuView::of(Form1Module& m)
+{
+    return {
+        {m.TextArray}, m.window, LotterySigns::of(m), {m.state.LotteryTitle, m.state.MainTop, m.state.VariantLines}};
+}
+
+FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
+    : m_(view), rt_(runtime), notepad_(notepad)
 {
     // A notepad that stayed open after its closing save failed ends the program once the
     // user closes it.
@@ -27,13 +32,13 @@ void FileMenu::showExport()
 
 void FileMenu::Pas()
 {
-    setLotteryTitle(m_, Producer::PasOrSave);
+    setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::PasOrSave);
     showExport();
 }
 
 void FileMenu::Save_Click()
 {
-    setLotteryTitle(m_, Producer::PasOrSave);
+    setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::PasOrSave);
     if (m_.Text(0).text().isEmpty()) {
         m_.state.MainTop = qint16(rt_.MsgBox(QStringLiteral("Вариантов для сохранения нет."), msg::OkOnly));
         return;
@@ -45,7 +50,7 @@ bool FileMenu::hasWorkToLose() const { return !m_.Text(0).text().isEmpty() || !n
 
 void FileMenu::Exit_Click()
 {
-    setLotteryTitle(m_, Producer::Exit);
+    setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::Exit);
     if (!hasWorkToLose()) {
         rt_.End();
         return;

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace layout;
+using namespace layout_table;
 
 template <class... F>
 struct Overloaded : F... {

@@ -27,6 +27,7 @@ public:
 
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
+    std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override;
     QPrinter& printer() override;
     std::optional<int> ShowPrinter() override;
     std::optional<QFont> ShowFont(const QFont& current) override;

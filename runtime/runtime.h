@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QFont>
@@ -20,6 +21,15 @@ using enum Answer;
 
 // The title every window and untitled message box of the program carries.
 QString applicationTitle();
+
+// A long job's sign of life (Runtime::startProgress).
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // How far the job has come, out of its total; lets the windows repaint. False once the
+    // user has cancelled.
+    virtual bool advance(qint64 done) = 0;
+};
 
 // Everything modal or from the outside world that the windows use. The program runs on
 // the Qt implementation; tests answer through a scripted one and read what was asked.
@@ -45,6 +55,11 @@ public:
     // The open and save dialogs: the chosen file's full path, empty when cancelled.
     virtual QString ShowOpen(const FileDialogRequest& request) = 0;
     virtual QString ShowSave(const FileDialogRequest& request) = 0;
+
+    // Shows how a long job goes: a dialog with the label, a bar and a cancel button, modal to
+    // the whole program, once the job has run for about half a second. It closes with the
+    // object returned.
+    virtual std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) = 0;
 
     // The printer, and its print dialog: the number of copies chosen, nothing when cancelled.
     // The printer is left to print every page once; the caller prints the copies itself.

@@ -12,9 +12,10 @@ packages=(
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
   openbox metacity weston qt6-wayland x11-utils
   at-spi2-core python3-pyatspi libsm-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   libbenchmark-dev
   poppler-utils
+  bindfs util-linux
 )
 
 for group in "$@"; do

@@ -7,6 +7,14 @@
 #include "core/form1_module.h"
 #include "ticket/ticket_grids.h"
 
+MarksView MarksView::of(Form1Module& m)
+{
+    const Form1State& s = m.state;
+    return {m.drawing,
+            {&m.Image1, &m.Image2, &m.Image3, &m.Image4, &m.Image5},
+            {s.Num1Val, s.Num2Val, s.Num3Val, s.Num4Val, s.Num5Val, s.Num6Val}};
+}
+
 void Marks::mark(bool ticketA, std::optional<qint16> number)
 {
     const std::optional<Cross> cross = crossOf(ticketA ? kTicketA : kTicketB, number);
@@ -29,7 +37,7 @@ void Marks::mark(bool ticketA, std::optional<qint16> number)
 
 Picture* Marks::shownTicket() const
 {
-    for (Picture* ticket : {&m_.Image1, &m_.Image2, &m_.Image3, &m_.Image4, &m_.Image5})
+    for (Picture* ticket : m_.tickets)
         if (ticket->visible())
             return ticket;
     return nullptr;

@@ -35,7 +35,7 @@ struct ExportFixture {
     ScriptedRuntime& rt = core.rt;
     Form1Module& m = core.m;
     Notepad notepad{rt};
-    FileMenu menu{m, rt, notepad};
+    FileMenu menu{FileMenuView::of(m), rt, notepad};
 
     // The main window shows, as it does when the user picks a menu entry.
     void bareShow() { core.bare.window.show(); }
@@ -45,7 +45,7 @@ struct ExportFixture {
 
 void FileMenuTest::exportTextHasTwentyLines()
 {
-    std::array<QString, 18> lines;
+    std::array<QString, kVariantSlots> lines;
     lines[0] = QStringLiteral("1, 2, 3, 4, 5, 6");
     lines[1] = QStringLiteral("7, 8, 9, 10, 11, 12");
     lines[2] = QStringLiteral("13, 14, 15, 16, 17, 18");

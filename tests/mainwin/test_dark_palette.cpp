@@ -61,10 +61,10 @@ double measuredContrast(const QImage& grab, const QRegion& part)
 // no background stands on the white window); 21 where it leaves either to the system.
 double designedContrast(const QString& name)
 {
-    for (const layout::ControlRow& row : layout::controls()) {
+    for (const layout_table::ControlRow& row : layout_table::controls()) {
         if (name != QLatin1String(row.name))
             continue;
-        const quint32 back = row.look.back == layout::kTransparent ? 0xFFFFFF : row.look.back;
+        const quint32 back = row.look.back == layout_table::kTransparent ? 0xFFFFFF : row.look.back;
         if ((back | row.look.fore) & 0x80000000)
             return 21;
         return contrast(colorFromBgr(back), colorFromBgr(row.look.fore));

@@ -248,7 +248,7 @@ void MainWindowTest::fullListYesPutsTheVariantsIntoTheNotepad()
     const QStringList lines = f.notepad.text().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 20);
     QCOMPARE(lines[0], QStringLiteral("Sportloto 6 x 45"));
-    for (int k = 0; k < 18; ++k)
+    for (int k = 0; k < kVariantSlots; ++k)
         QCOMPARE(lines[1 + k], f.m.Text(k).text());
 }
 

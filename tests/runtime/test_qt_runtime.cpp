@@ -1,8 +1,10 @@
 // The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +19,7 @@ private slots:
     void messageBoxes();
     void longLinesAreNotWrapped();
     void focusReturnsAfterAMessageBox();
+    void progressOfALongJob();
 };
 
 void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication::instance()); }
@@ -141,6 +144,49 @@ void QtRuntimeTest::focusReturnsAfterAMessageBox()
     QTRY_COMPARE(QApplication::activeWindow(), &owner);
     QTest::qWait(50);
     QCOMPARE(QApplication::activeWindow(), &owner);
+}
+
+// The dialog stays away from a job done in less than about half a second; one that goes on
+// longer shows it, in Russian and modal to the whole program, and its cancel button stops
+// the job.
+void QtRuntimeTest::progressOfALongJob()
+{
+    QtRuntime rt;
+    const auto shownDialogs = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<QProgressDialog*>(widget) && widget->isVisible();
+        return shown;
+    };
+    {
+        const std::unique_ptr<Progress> quick = rt.startProgress(QStringLiteral("Открывается файл"), 10);
+        for (int k = 1; k <= 10; ++k)
+            QVERIFY(quick->advance(k));
+        QCOMPARE(shownDialogs(), 0);
+    }
+    const std::unique_ptr<Progress> slow = rt.startProgress(QStringLiteral("Открывается файл\nбольшой.txt"), 100);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 done = 0;
+    while (shownDialogs() == 0 && clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        QVERIFY(slow->advance(++done));
+    }
+    QCOMPARE(shownDialogs(), 1);
+    QProgressDialog* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible())
+            shown = progress;
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->labelText(), QStringLiteral("Открывается файл\nбольшой.txt"));
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Генератор лотерейных номеров"));
+    QCOMPARE(shown->windowModality(), Qt::ApplicationModal);
+    auto* cancel = shown->findChild<QAbstractButton*>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+    cancel->click();
+    QVERIFY(!slow->advance(done + 1));
 }
 
 QTEST_MAIN(QtRuntimeTest)

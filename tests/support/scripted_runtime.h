@@ -50,6 +50,18 @@ public:
     // and what the program does with the file.
     std::function<void(const QString&)> onFileAnswer;
 
+    // Each progress shown: its label, total and the steps it was told, and whether the
+    // user cancelled it. The user cancels at the step numbered cancelProgressAt (from 0).
+    struct ProgressShown {
+        QString label;
+        qint64 total;
+        QList<qint64> steps;
+        bool cancelled = false;
+    };
+    QList<ProgressShown> progresses;
+    std::optional<int> cancelProgressAt;
+    int progressesOpen = 0;  // shown and not yet closed
+
     // The print dialog answers these copies, or cancels when empty; it counts its showings.
     std::optional<int> printCopies = 1;
     int printDialogs = 0;
@@ -73,6 +85,7 @@ public:
 
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
+    std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override;
     QPrinter& printer() override;
     std::optional<int> ShowPrinter() override;
     std::optional<QFont> ShowFont(const QFont& current) override;
