@@ -35,7 +35,8 @@ void removeLeftoverSaves(const QString& path)
     const QRegularExpression leftover(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
                                       + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     const QString pattern = target.fileName() + QStringLiteral(".??????");
-    for (const QFileInfo& found : target.absoluteDir().entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo& found :
+         target.absoluteDir().entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (leftover.match(found.fileName()).hasMatch() && isUnfinishedLeftover(found.filePath()))
             QFile::remove(found.filePath());
     }
@@ -50,8 +51,9 @@ std::optional<QString> saveNotepadFile(const QString& path, const QString& text)
 
     // Replacing a file of several names would leave the others with the old text; in a
     // folder the user may not write, nothing can be put beside the file.
-    const bool inPlace = kind == FileKind::Regular
-                         && (hardLinkCount(path) > 1 || !QFileInfo(QFileInfo(finalPath(path)).absolutePath()).isWritable());
+    const bool inPlace =
+        kind == FileKind::Regular
+        && (hardLinkCount(path) > 1 || !QFileInfo(QFileInfo(finalPath(path)).absolutePath()).isWritable());
     if (inPlace) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -24,8 +24,8 @@ std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray& bytes)
 
 // How much of some bytes is well-formed UTF-8 beyond ASCII, and how much is not.
 struct Utf8Census {
-    qint64 letters = 0;       // well-formed sequences of two to four bytes
-    qint64 strayBytes = 0;    // bytes in no well-formed sequence
+    qint64 letters = 0;     // well-formed sequences of two to four bytes
+    qint64 strayBytes = 0;  // bytes in no well-formed sequence
     qint64 nonAsciiBytes = 0;
 };
 
@@ -74,7 +74,10 @@ Utf8Census utf8Census(const QByteArray& bytes)
 
 // Real Windows-1251 Russian text is almost never UTF-8: its letters are bytes at or above
 // 0xC0 followed by more such bytes, so most of its bytes beyond ASCII are stray in UTF-8.
-bool mostlyUtf8(const Utf8Census& census) { return census.letters > 0 && census.strayBytes * 100 < census.nonAsciiBytes; }
+bool mostlyUtf8(const Utf8Census& census)
+{
+    return census.letters > 0 && census.strayBytes * 100 < census.nonAsciiBytes;
+}
 
 // The file's characters, with the number of stray UTF-8 bytes they replace.
 std::pair<QString, qint64> decodedText(const QByteArray& bytes)
@@ -153,7 +156,7 @@ NotepadText inNotepadForm(QString text)
         text.resize(size + added + (lastLineOpen ? 2 : 0));
         data = text.data();
         qsizetype from = size, to = size + added;
-        QChar after;  // the character that followed data[from] before it moved
+        QChar after;         // the character that followed data[from] before it moved
         while (from < to) {  // equal once no line end that grows is left before them
             const QChar c = data[--from];
             const bool crBeforeLf = c == u'\r' && after == u'\n';

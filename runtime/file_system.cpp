@@ -51,7 +51,10 @@ bool isUnfinishedLeftover(const QString&) { return false; }
 
 namespace {
 
-bool statAt(const QString& path, struct stat& status) { return ::stat(QFile::encodeName(path).constData(), &status) == 0; }
+bool statAt(const QString& path, struct stat& status)
+{
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0;
+}
 
 }  // namespace
 

@@ -8,13 +8,13 @@ class QFileDevice;
 
 // What the file system holds at a path, following symbolic links.
 enum class FileKind {
-    Missing,    // nothing, or a symbolic link to nothing
-    Regular,    // a regular file
+    Missing,  // nothing, or a symbolic link to nothing
+    Regular,  // a regular file
     Folder,
     NamedPipe,  // a FIFO
     Device,     // a character or block device
     Socket,
-    LinkLoop,   // symbolic links that lead round in a circle, or too far
+    LinkLoop,  // symbolic links that lead round in a circle, or too far
     Other,
 };
 FileKind fileKindAt(const QString& path);

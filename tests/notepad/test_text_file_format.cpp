@@ -69,8 +69,8 @@ void TextFileFormatTest::decode_data()
                                                                      "b")
                                                        << "a\r\nb\r\n";
     QTest::newRow("a line separator too") << QByteArray("a\xE2\x80\xA8"
-                                                       "b")
-                                         << "a\r\nb\r\n";
+                                                        "b")
+                                          << "a\r\nb\r\n";
     QTest::newRow("the text box's frame marks become replacement characters")
         << QByteArray("\xEF\xB7\x90\xEF\xB7\x91") << "\uFFFD\uFFFD\r\n";
     QTest::newRow("UTF-8") << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE2\x82\xAC")
@@ -114,19 +114,17 @@ void TextFileFormatTest::measures_data()
     QTest::addColumn<qint64>("utf8Bytes");
     QTest::addColumn<qint64>("replacedBytes");
     QTest::newRow("empty") << QByteArray() << qsizetype(0) << qint64(0) << qint64(0);
-    QTest::newRow("every kind of line end, and a last line without one")
-        << QByteArray("a\r\nb\nc\rd\xE2\x80\xA8"
-                      "e")
-        << qsizetype(5) << qint64(15) << qint64(0);
-    QTest::newRow("Windows-1251 grows to two bytes a letter") << QByteArray("\xC4\xE0\xF2\xE0\r\n") << qsizetype(1)
-                                                             << qint64(10) << qint64(0);
-    QTest::newRow("a surrogate pair is four bytes") << QByteArrayLiteral("\xFF\xFE\x3D\xD8\x00\xDE")
-                                                    << qsizetype(1) << qint64(6) << qint64(0);
+    QTest::newRow("every kind of line end, and a last line without one") << QByteArray("a\r\nb\nc\rd\xE2\x80\xA8"
+                                                                                       "e")
+                                                                         << qsizetype(5) << qint64(15) << qint64(0);
+    QTest::newRow("Windows-1251 grows to two bytes a letter")
+        << QByteArray("\xC4\xE0\xF2\xE0\r\n") << qsizetype(1) << qint64(10) << qint64(0);
+    QTest::newRow("a surrogate pair is four bytes")
+        << QByteArrayLiteral("\xFF\xFE\x3D\xD8\x00\xDE") << qsizetype(1) << qint64(6) << qint64(0);
     // A three-byte letter cut after its second byte, and a lone continuation byte: each stray
     // byte becomes U+FFFD.
-    QTest::newRow("stray UTF-8 bytes are counted")
-        << QStringLiteral("€").repeated(100).toUtf8() + "\xE2\x82 \x80" << qsizetype(1)
-        << qint64(300 + 2 * 3 + 1 + 3 + 2) << qint64(3);
+    QTest::newRow("stray UTF-8 bytes are counted") << QStringLiteral("€").repeated(100).toUtf8() + "\xE2\x82 \x80"
+                                                   << qsizetype(1) << qint64(300 + 2 * 3 + 1 + 3 + 2) << qint64(3);
 }
 
 // What the limits of an open are checked against: the lines the text box gets and the bytes a

@@ -140,20 +140,21 @@ QByteArray filtered(const QString& program, const QStringList& arguments, const 
 
 QByteArray inWindows1251(const QString& text)
 {
-    return filtered(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
-                                              QStringLiteral("WINDOWS-1251")},
-                    text.toUtf8());
+    return filtered(
+        QStringLiteral("iconv"),
+        {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("WINDOWS-1251")},
+        text.toUtf8());
 }
 
 QString withCrLf(const QString& text) { return QString(text).replace(u'\n', QStringLiteral("\r\n")); }
 
 // Real Russian texts, with the letters and marks that make a Windows-1251 byte pair valid
 // UTF-8 by chance: a capital before «ё», «»», «№».
-const QString kRussianProse = QStringLiteral(
-    "Лёша выиграл в «Спортлото 6 из 45» — ВЁДРО призов, билет № 17.\n"
-    "НЕТ» ответила Её сестра; ЛЁД тронулся.\n"
-    "Съешь же ещё этих мягких французских булок, да выпей чаю.\n"
-    "Широкая электрификация южных губерний даст мощный толчок подъёму сельского хозяйства.\n");
+const QString kRussianProse =
+    QStringLiteral("Лёша выиграл в «Спортлото 6 из 45» — ВЁДРО призов, билет № 17.\n"
+                   "НЕТ» ответила Её сестра; ЛЁД тронулся.\n"
+                   "Съешь же ещё этих мягких французских булок, да выпей чаю.\n"
+                   "Широкая электрификация южных губерний даст мощный толчок подъёму сельского хозяйства.\n");
 
 enum class BadFile { Binary, NulBytes, Huge, HugeInUtf8, ManyLines, Folder, Missing, Vanishing, Pipe, Device };
 
@@ -187,7 +188,8 @@ void NotepadBadFilesTest::unreadableFileChangesNothing_data()
     const QString notAFile = QStringLiteral("Это не обычный файл, а устройство или канал.");
     QTest::newRow("binary file") << BadFile::Binary << notText;
     QTest::newRow("text with NUL bytes") << BadFile::NulBytes << notText;
-    const QString limits = QStringLiteral("Блокнот открывает файлы до 128 МБ (в UTF-8, как он их сохраняет) и до 3 млн строк.");
+    const QString limits =
+        QStringLiteral("Блокнот открывает файлы до 128 МБ (в UTF-8, как он их сохраняет) и до 3 млн строк.");
     QTest::newRow("file over the size limit") << BadFile::Huge << QStringLiteral("Файл слишком большой: ") + limits;
     QTest::newRow("Windows-1251 file that would be over the size limit in UTF-8")
         << BadFile::HugeInUtf8 << QStringLiteral("Файл слишком большой: ") + limits;
@@ -401,8 +403,8 @@ void NotepadBadFilesTest::encodingIsDecidedPerFile_data()
     const QString mixed = QStringLiteral("Draw 17: 5, 12, 33 (Лёша)\nTotal: 3 prizes, № 5\n").repeated(40);
     QTest::newRow("English with a few Russian words in Windows-1251")
         << inWindows1251(mixed) << withCrLf(mixed) << QString();
-    QTest::newRow("ASCII and one Windows-1251 letter") << inWindows1251(QStringLiteral("Price: 5 р.\n"))
-                                                     << QStringLiteral("Price: 5 р.\r\n") << QString();
+    QTest::newRow("ASCII and one Windows-1251 letter")
+        << inWindows1251(QStringLiteral("Price: 5 р.\n")) << QStringLiteral("Price: 5 р.\r\n") << QString();
     QTest::newRow("ASCII and two Windows-1251 letters")
         << inWindows1251(QStringLiteral("Answer: Да\n")) << QStringLiteral("Answer: Да\r\n") << QString();
     QTest::newRow("ASCII and a capital with ё, valid UTF-8 by chance")
@@ -410,16 +412,15 @@ void NotepadBadFilesTest::encodingIsDecidedPerFile_data()
 
     const QByteArray prose = kRussianProse.toUtf8();
     // head -c cuts a file short in the middle of a letter: its first byte stays.
-    const QByteArray cut = filtered(QStringLiteral("head"), {QStringLiteral("-c"), QString::number(prose.size() - 3)},
-                                    prose);
+    const QByteArray cut =
+        filtered(QStringLiteral("head"), {QStringLiteral("-c"), QString::number(prose.size() - 3)}, prose);
     QTest::newRow("UTF-8 cut in the middle of a letter by head -c")
         << cut << withCrLf(kRussianProse.chopped(3)) + QStringLiteral("\uFFFD\r\n") << QStringLiteral("(1 байт)");
     QByteArray damaged = prose;
     damaged[prose.indexOf("\xD1\x87")] = 'X';  // the first byte of the first «ч»
     const qsizetype ch = kRussianProse.indexOf(u'ч');
     QTest::newRow("UTF-8 with one damaged byte")
-        << damaged
-        << withCrLf(kRussianProse.left(ch) + QStringLiteral("X\uFFFD") + kRussianProse.mid(ch + 1))
+        << damaged << withCrLf(kRussianProse.left(ch) + QStringLiteral("X\uFFFD") + kRussianProse.mid(ch + 1))
         << QStringLiteral("(1 байт)");
 }
 

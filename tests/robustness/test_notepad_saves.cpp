@@ -151,8 +151,7 @@ void NotepadSavesTest::asUserWithoutRights_data()
     QTest::addColumn<UserCase>("userCase");
     QTest::newRow("a file the user may write in a folder the user may not") << UserCase::FileInFolderNotWritable;
     QTest::newRow("a new file in a folder the user may not write") << UserCase::NewFileInFolderNotWritable;
-    QTest::newRow("a file of a group of the user's that is not the user's own")
-        << UserCase::GroupOfTheUser;
+    QTest::newRow("a file of a group of the user's that is not the user's own") << UserCase::GroupOfTheUser;
 }
 
 // Run as root, each case runs again in a child as the user nobody, a member of the group users.
