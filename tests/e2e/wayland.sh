@@ -13,22 +13,28 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.example.lottogenerator")' "$artifa
 
 draw 7440
 
+# shown TITLE: a window of that title has been mapped (the program's own log of what it
+# asks of Weston).
+shown() { grep -qF "set_title(\"$1\")" "$artifacts/program.log"; }
+
 step "F10, the down arrow twice and Enter export the variants into the notepad"
 xdotool key --delay 100 F10 Down Down Return
-sleep 1
+poll 5 shown "Генератор лотерейных номеров - Блокнот" || fail "the notepad did not come up"
+sleep 0.5
 shot notepad
 
 step "Ctrl+S in the notepad opens the save dialog; a name typed and Enter save the file"
 xdotool key ctrl+s
-sleep 1
+poll 5 shown "Выбор Файла " || fail "no file dialog"
+sleep 0.5
 shot file-dialog
 mkdir "$work/saved"
 xdotool type --delay 10 "$work/saved/variants"
 xdotool key Return
-sleep 1
-shot notice
 file=$work/saved/variants.txt
 poll 5 test -s "$file" || fail "no file $file"
+sleep 0.5
+shot notice
 xdotool key Return
 
 step "the file holds the export of the variant drawn"
