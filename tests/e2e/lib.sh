@@ -69,6 +69,9 @@ e2e_start() {
   mkdir -m 700 "$work/home" "$work/runtime"
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
   export QT_QPA_PLATFORM=xcb
+  # The services the session bus starts (the accessibility bus) keep their sockets in this
+  # test's folders, not in the home that every test run shares.
+  dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
 
   step "start an X server"
   # Xvfb picks a free display and writes its number to the descriptor it is given. Two
@@ -121,8 +124,7 @@ start_desktop() {
 # `main` is that window.
 start_program() {
   step "start the program"
-  (cd "$work" && exec "$program") >>"$artifacts/program.log" 2>&1 &
-  app_pid=$!
+  launch_program
   if [ "$desktop" = weston ]; then
     # Weston places a new window where it likes, and tells no X client where: the window is
     # found on the screen by its red title box, at 1500, 480 twips in the inner area; it
@@ -140,6 +142,24 @@ start_program() {
   fi
   await_shot 5 start-up start_button_is green 7440 || fail "the window shows no start button"
 }
+
+# launch_program: starts the program in the background. On a machine that runs many X
+# servers at once, one may now and then refuse a client for a moment (the program then ends
+# at once, saying so): it is started again, up to three times.
+launch_program() {
+  local attempt refusals
+  for attempt in 1 2 3; do
+    refusals=$(refused_connections)
+    (cd "$work" && exec "$program") >>"$artifacts/program.log" 2>&1 &
+    app_pid=$!
+    poll 1 program_ended || return 0
+    [ "$(refused_connections)" -gt "$refusals" ] || return 0
+    wait "$app_pid" || true
+    echo "the X server refused the program (attempt $attempt)"
+  done
+}
+
+refused_connections() { grep -c 'could not connect to display' "$artifacts/program.log" || true; }
 
 # title_box_found SHOT: sets inner_x and inner_y from the top-left corner of the topmost
 # pure red on the screen, the main window's title box.

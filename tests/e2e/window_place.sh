@@ -52,8 +52,7 @@ step "at twice the scale the notepad is taller than the screen: its title bar st
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 export QT_SCALE_FACTOR=2
-(cd "$work" && exec "$program") >>"$artifacts/program.log" 2>&1 &
-app_pid=$!
+launch_program
 main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
 open_notepad
 top=$(frame_top "$notepad")
