@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "runtime/clock_text.h"
+#include "runtime/message_box.h"
 
 namespace {
 
@@ -44,10 +45,8 @@ msg::Answer QtRuntime::MsgBox(const QString& prompt, msg::Style style, const QSt
                                    : style == msg::YesNoWarning ? QMessageBox::Warning
                                                                 : QMessageBox::NoIcon;
     const QPointer<QWidget> owner = dialogParent();
-    QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, prompt,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
-    if (yesNo)
-        box.setEscapeButton(QMessageBox::No);
+    MessageBox box(icon, title.isEmpty() ? applicationTitle() : title, prompt,
+                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, yesNo, owner);
     keepLinesWhole(box, prompt);
     const int answer = box.exec();
     // The window the box was shown over takes the keyboard back, whichever window the
