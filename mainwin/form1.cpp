@@ -109,9 +109,11 @@ void Form1::connectEvents()
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (!fileMenu_.hasWorkToLose() || !session.allowsInteraction())
             return;
-        if (!fileMenu_.Exit_Session())
+        // Cancelling ends the interaction too, with the cancel the session manager reads.
+        if (fileMenu_.Exit_Session())
+            session.release();
+        else
             session.cancel();
-        session.release();
     });
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Logging out through the session manager (XSMP) with variants drawn: the program asks
+# Logging out through the session manager (XSMP): with nothing to lose the program lets the
+# logout go on and ends when the session manager says so. With variants drawn it asks
 # «Закрытие программы. Вы хотите продолжить?» as «Выход» does. No cancels the logout and
 # keeps the program with the variants in the notepad; at the next logout Yes closes the
 # main window, the notepad asks about its text, and the program ends.
@@ -16,12 +17,20 @@ poll 5 test -s "$session/address" || fail "the session manager did not start"
 SESSION_MANAGER=$(cat "$session/address")
 export SESSION_MANAGER
 
-# said LINE: the session manager has logged that line.
-said() { grep -qx "$1" "$session/log"; }
+# said LINE [COUNT]: the session manager has logged that line (COUNT times).
+said() { [ "$(grep -cx "$1" "$session/log")" -ge "${2:-1}" ]; }
 
 e2e_start "$1" "$2"
 step "the program registers with the session manager"
 poll 5 said registered || fail "the program did not register: $(cat "$session/log")"
+
+step "a logout with nothing to lose asks nothing and ends the program"
+touch "$session/logout"
+poll 5 said die || fail "the logout did not go on: $(cat "$session/log")"
+await_exit
+
+start_program
+poll 5 said registered 2 || fail "the program did not register again: $(cat "$session/log")"
 draw 7440
 
 step "a logout asks whether to leave"
@@ -47,5 +56,5 @@ answer "$save_question" no
 step "the program ends with status 0, and the logout went on"
 await_exit
 cp "$session/log" "$artifacts/session.log"
-said interact-done || fail "the program cancelled the logout: $(cat "$session/log")"
+said die 2 || fail "the logout did not go on: $(cat "$session/log")"
 echo PASS
