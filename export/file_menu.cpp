@@ -46,7 +46,7 @@ void FileMenu::Save_Click()
     showExport();
 }
 
-bool FileMenu::hasWorkToLose() const { return !m_.Text(0).text().isEmpty() || !notepad_.text().isEmpty(); }
+bool FileMenu::hasWorkToLose() const { return !m_.Text(0).text().isEmpty() || !notepad_.isEmpty(); }
 
 void FileMenu::Exit_Click()
 {

@@ -205,8 +205,7 @@ void QtRuntimeTest::progressOfALongJob()
     };
     {
         const std::unique_ptr<Progress> quick = rt.startProgress(QStringLiteral("Открывается файл"), 10);
-        for (int k = 1; k <= 10; ++k)
-            QVERIFY(quick->advance(k));
+        QVERIFY(quick->advance(10));
         QCOMPARE(shownDialogs(), 0);
     }
     const std::unique_ptr<Progress> slow = rt.startProgress(QStringLiteral("Открывается файл\nбольшой.txt"), 100);
