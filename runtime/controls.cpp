@@ -75,6 +75,7 @@ void Button::setEnabled(bool on) { w_->setEnabled(on); }
 
 Picture::Picture(PictureLabel* widget) : ControlHandle(widget) {}
 PictureLabel* Picture::pictureLabel() const { return static_cast<PictureLabel*>(w_); }
+void Picture::setDescription(const QString& description) { w_->setAccessibleDescription(description); }
 QPixmap Picture::picture() const { return pictureLabel()->picture(); }
 void Picture::setPicture(const QPixmap& picture)
 {
