@@ -46,9 +46,9 @@ bench: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Redraws the committed pictures in pictures/png from their drawing program.
+# Redraws the committed pictures in pictures/png and pictures/ready from their drawing program.
 pictures: build
-	./$(BUILD_DIR)/pictures/draw-pictures pictures/png
+	./$(BUILD_DIR)/pictures/draw-pictures pictures
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
