@@ -3,11 +3,13 @@
 #include "mainwin/fonts.h"
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
+#include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
 #include "runtime/translations.h"
 
 int main(int argc, char* argv[])
 {
+    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     // The main window has no close box; the program ends through its exit menu entry.
     app.setQuitOnLastWindowClosed(false);
@@ -16,6 +18,7 @@ int main(int argc, char* argv[])
 
     QtRuntime runtime;
     Notepad notepad(runtime);
+    fontConfiguration.wait();  // the window's first text box needs it
     Form1 form(runtime, notepad);
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
   desktop-file-utils appstream dpkg-dev file
