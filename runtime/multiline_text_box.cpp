@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include "runtime/handle_binding.h"
+
 namespace {
 
 // The box keeps its lines as paragraphs; the program sees them ended by CR LF. The text
@@ -42,8 +44,8 @@ void changeFont(QPlainTextEdit* edit, Change change)
 
 }  // namespace
 
-MultiLineTextBox::MultiLineTextBox(QPlainTextEdit* edit) : ControlHandle(edit) {}
-QPlainTextEdit* MultiLineTextBox::edit() const { return static_cast<QPlainTextEdit*>(w_); }
+MultiLineTextBox::MultiLineTextBox(QPlainTextEdit* edit) : ControlHandle("MultiLineTextBox", edit), edit_(edit) {}
+QPlainTextEdit* MultiLineTextBox::edit() const { return &boundObject(edit_, kind()); }
 
 QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }

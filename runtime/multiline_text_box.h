@@ -11,7 +11,7 @@ class QPlainTextEdit;
 // and sizes are in twips.
 class MultiLineTextBox : public ControlHandle {
 public:
-    MultiLineTextBox() = default;
+    MultiLineTextBox() : MultiLineTextBox(nullptr) {}
     explicit MultiLineTextBox(QPlainTextEdit* edit);
 
     QPlainTextEdit* edit() const;
@@ -34,4 +34,7 @@ public:
     void setFontBold(bool on);
     bool fontItalic() const;
     void setFontItalic(bool on);
+
+private:
+    QPlainTextEdit* edit_;
 };

@@ -20,7 +20,7 @@ public:
     bool enabled() const;
     void setEnabled(bool on);
     int interval() const;
-    QTimer* timer() const { return timer_; }
+    QTimer* timer() const;
 
 private:
     QTimer* timer_ = nullptr;
