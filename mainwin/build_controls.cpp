@@ -71,7 +71,10 @@ QPixmap disabledLook(const QPixmap& picture, const QWidget* widget)
 TextBoxWidget* makeTextBox(const ControlRow& row, QWidget* parent)
 {
     auto* box = new TextBoxWidget(parent);
-    // The look first: the box lays out its text again whenever its font changes.
+    // Hidden before its font comes, so that a hidden box lays its text out in its own font
+    // only when it is shown; the look before the text, which is laid out again whenever
+    // the font changes.
+    box->setVisible(row.visible);
     applyLook(box, row.look, QPalette::Base, QPalette::Text);
     box->setText(row.text.toString());
     box->setAlignment(row.look.align);

@@ -4,6 +4,25 @@
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
 
+void TextBoxWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && isHidden()) {
+        fontChangePending_ = true;
+        return;
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void TextBoxWidget::showEvent(QShowEvent* event)
+{
+    if (fontChangePending_) {
+        fontChangePending_ = false;
+        QEvent fontChange(QEvent::FontChange);
+        QLineEdit::changeEvent(&fontChange);
+    }
+    QLineEdit::showEvent(event);
+}
+
 void TextBoxWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
