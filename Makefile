@@ -16,11 +16,15 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in
-# its own build folder; any fault they find stops the test that met it.
+# The whole suite once more, built with clang (so that the tests run with both compilers),
+# AddressSanitizer and UndefinedBehaviorSanitizer in its own build folder; any fault they
+# find stops the test that met it. --fresh: a folder configured for another compiler
+# would otherwise lose the other settings with its cache.
 ASAN_DIR := build-asan
-test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOTTERY_SANITIZE=ON -DLOTTERY_WERROR=$(WERROR)
+test-asan:
+	./scripts/install-deps.sh clang
+	cmake --fresh -S . -B $(ASAN_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DLOTTERY_SANITIZE=ON -DLOTTERY_WERROR=$(WERROR)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -30,7 +34,7 @@ test-asan: deps
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
-	./scripts/install-deps.sh fuzz
+	./scripts/install-deps.sh clang
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOTTERY_FUZZ=ON \
 		-DBUILD_TESTING=OFF -DLOTTERY_WERROR=$(WERROR)
 	cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)

@@ -1,16 +1,19 @@
 // The notepad's open and save of a generated text file, each paired in the same repetition
 // with its floor: reading the same bytes into a bare QPlainTextEdit, and writing the same
 // bytes with a bare QSaveFile. The argument is the file's size in MB (10^6 bytes, 20,000
-// lines a MB); each repetition reports both times (ms) and their ratio as counters.
+// lines a MB); each repetition reports both times (ms) and their ratio as counters, and the
+// open whether its progress dialog showed. Then the memory a line of the text box takes,
+// from which the notepad's line limit is set.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <map>
 #include <memory>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -21,14 +24,50 @@ namespace {
 
 constexpr int kLinesPerMb = 20000;
 
-// The real runtime with its file dialogs answering one path and its message boxes OK.
+// The real runtime with its file dialogs answering one path and its message boxes OK; it
+// notes whether a progress dialog showed.
 class AnsweringRuntime : public QtRuntime {
 public:
     QString path;
-    int MsgBox(const QString&, int, const QString&) override { return msg::Ok; }
+    bool progressShown = false;
+    msg::Answer MsgBox(const QString&, msg::Style, const QString&) override { return msg::Ok; }
     QString ShowOpen(const FileDialogRequest&) override { return path; }
     QString ShowSave(const FileDialogRequest&) override { return path; }
+    std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override
+    {
+        return std::make_unique<Watched>(QtRuntime::startProgress(label, total), progressShown);
+    }
+
+private:
+    class Watched : public Progress {
+    public:
+        Watched(std::unique_ptr<Progress> progress, bool& shown) : progress_(std::move(progress)), shown_(shown) {}
+        bool advance(qint64 done) override
+        {
+            const bool goOn = progress_->advance(done);
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                shown_ = shown_ || (qobject_cast<QProgressDialog*>(widget) && widget->isVisible());
+            return goOn;
+        }
+
+    private:
+        std::unique_ptr<Progress> progress_;
+        bool& shown_;
+    };
 };
+
+// The resident memory of this process, in bytes (Linux).
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
 
 // Lines of 50 bytes with their CR LF, Cyrillic and digits as the program's variants are.
 QByteArray generatedText(int mb)
@@ -128,7 +167,10 @@ void notepadOpen(benchmark::State& state)
         state,
         [&] {
             window.Text1.setText(QString());
-            return millisecondsOf([&] { window.Open_Click(); });
+            runtime.progressShown = false;
+            const double ms = millisecondsOf([&] { window.Open_Click(); });
+            state.counters["progress_shown"] = runtime.progressShown;
+            return ms;
         },
         [&] {
             bare.setPlainText(QString());
@@ -160,6 +202,30 @@ void notepadSave(benchmark::State& state)
         });
 }
 
+// Opens a file of empty lines (the argument: how many million) through Open_Click and reports
+// the resident memory it added for each line.
+void notepadMemoryPerLine(benchmark::State& state)
+{
+    const qint64 lines = state.range(0) * 1000000;
+    QTemporaryDir dir;
+    AnsweringRuntime runtime;
+    runtime.path = dir.filePath(QStringLiteral("lines.txt"));
+    QFile file(runtime.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray("\r\n").repeated(lines)) < 0)
+        qFatal("cannot write %s", qPrintable(runtime.path));
+    file.close();
+    Notepad notepad(runtime);
+    notepad.Show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const qint64 before = residentBytes();
+        notepad.window()->Open_Click();
+        QCoreApplication::processEvents();
+        state.counters["bytes_per_line"] = double(residentBytes() - before) / double(lines);
+        notepad.window()->Text1.setText(QString());
+    }
+}
+
 void timedOnce(benchmark::internal::Benchmark* b)
 {
     b->Iterations(1)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -167,6 +233,8 @@ void timedOnce(benchmark::internal::Benchmark* b)
 
 }  // namespace
 
+// First, while the process has freed no large memory that the line's memory could reuse.
+BENCHMARK(notepadMemoryPerLine)->Name("notepad memory a line")->Iterations(1)->Arg(1)->Unit(benchmark::kMillisecond);
 // The 20 MB file is the figure; 1 MB and 100 MB show how it grows, the largest in fewer turns.
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(100)->Repetitions(5);

@@ -4,6 +4,7 @@
 #include "core/draw_number.h"
 #include "core/form1_module.h"
 #include "core/lottery_modes.h"
+#include "core/lottery_signs.h"
 #include "core/outcalls.h"
 #include "core/variant_list.h"
 #include "runtime/conversions.h"
@@ -12,13 +13,6 @@
 namespace {
 
 constexpr qint16 kLastTick = 21;  // the tick that raises TickCount to this ends the draw
-
-using MainValue = std::optional<qint16> Form1State::*;
-using MainText = QString Form1State::*;
-constexpr std::array<MainValue, 5> kMainValues{&Form1State::Num1Val, &Form1State::Num2Val, &Form1State::Num3Val,
-                                               &Form1State::Num4Val, &Form1State::Num5Val};
-constexpr std::array<MainText, 5> kMainTexts{&Form1State::Num1Str, &Form1State::Num2Str, &Form1State::Num3Str,
-                                             &Form1State::Num4Str, &Form1State::Num5Str};
 
 // The marks that end a draw: six on ticket A for 6 of 45, the first five of them for
 // 5 of 36, five on ticket B for the other lotteries.
@@ -29,16 +23,54 @@ constexpr std::array<void (TicketMarking::*)(), 5> kMarksB{&TicketMarking::MarkB
                                                            &TicketMarking::MarkB3, &TicketMarking::MarkB4,
                                                            &TicketMarking::MarkB5};
 
-void setMainNumber(Form1State& s, int k, qint16 value)
+// How each tick tells the lottery whose bounds it sets.
+constexpr LotteryTest kTimer1Tests[] = {{Lottery::SixOf45, Sign::Ticket}};
+constexpr LotteryTest kTimer2Tests[] = {
+    {Lottery::FiveOf36, Sign::Ticket},     {Lottery::EuroJackpot, Sign::TicketAndTitle},
+    {Lottery::EuroMillions, Sign::Ticket}, {Lottery::MegaMillions, Sign::Ticket},
+    {Lottery::PowerBall, Sign::Ticket},
+};
+
+void setMainNumber(DrawView::State& s, int k, qint16 value)
 {
-    s.*kMainValues[k] = value;
-    s.*kMainTexts[k] = Str(value);
+    const std::array<std::optional<qint16>*, 5> values{&s.Num1Val, &s.Num2Val, &s.Num3Val, &s.Num4Val, &s.Num5Val};
+    const std::array<QString*, 5> texts{&s.Num1Str, &s.Num2Str, &s.Num3Str, &s.Num4Str, &s.Num5Str};
+    *values[k] = value;
+    *texts[k] = Str(value);
 }
 
 }  // namespace
 
-Draw::Draw(Form1Module& module, Runtime& runtime, TicketMarking& marks, VariantList& list, FocusReturn& focus)
-    : m_(module), rt_(runtime), marks_(marks), list_(list), focus_(focus)
+DrawView DrawView::of(Form1Module& m)
+{
+    Form1State& s = m.state;
+    return {m.Timer1,
+            m.Timer2,
+            m.Knopka,
+            m.Knopka2,
+            m.Udalit,
+            m.box,
+            BallBoxes::of(m),
+            {m.TextArray},
+            m.drawing,
+            m.A5x36,
+            m.A6x45,
+            m.A5x50,
+            m.A5x59,
+            m.A5x75,
+            m.Knopka5_36,
+            m.Knopka6_45,
+            m.Knopka550,
+            m.Knopka559,
+            m.Knopka575,
+            m.Label6,
+            LotterySigns::of(m),
+            {s.Num1Str, s.Num2Str, s.Num3Str, s.Num4Str, s.Num5Str, s.Num6Str, s.Extra2Str, s.Num1Val, s.Num2Val,
+             s.Num3Val, s.Num4Val, s.Num5Val, s.Num6Val, s.MainTop, s.ExtraTop, s.TickCount, s.Drawn}};
+}
+
+Draw::Draw(const DrawView& view, Runtime& runtime, TicketMarking& marks, VariantList& list, FocusReturn& focus)
+    : m_(view), rt_(runtime), marks_(marks), list_(list), focus_(focus)
 {}
 
 bool Draw::running() const { return m_.Timer1.enabled() || m_.Timer2.enabled(); }
@@ -127,11 +159,10 @@ void Draw::endDraw(Timer& timer, Button& button, std::span<const Mark> marks)
 
 void Draw::Timer1_Timer()
 {
-    const LotteryMode& sixOf45 = modeOf(Lottery::SixOf45);
-    if (m_.Image(sixOf45.ticketPicture).visible())
-        m_.state.MainTop = sixOf45.mainTop;
+    if (const std::optional<Lottery> lottery = shownLottery(m_.signs, kTimer1Tests))
+        m_.state.MainTop = modeOf(*lottery).mainTop;
 
-    drawDistinctRow({&m_.shar1, &m_.shar2, &m_.shar3, &m_.shar4, &m_.shar5, &m_.shar6}, m_.state.MainTop,
+    drawDistinctRow({&m_.shar(1), &m_.shar(2), &m_.shar(3), &m_.shar(4), &m_.shar(5), &m_.shar(6)}, m_.state.MainTop,
                     [this](int k, qint16 value) {
                         if (k < 5) {
                             setMainNumber(m_.state, k, value);
@@ -150,16 +181,12 @@ void Draw::Timer1_Timer()
 
 void Draw::Timer2_Timer()
 {
-    for (Lottery lottery : kFiveBallBoundsOrder) {
-        const LotteryMode& mode = modeOf(lottery);
-        if (m_.Image(mode.ticketPicture).visible() && (!mode.toldByTitle || m_.Text19.text() == mode.title)) {
-            m_.state.MainTop = mode.mainTop;
-            m_.state.ExtraTop = mode.extraTop;
-            break;
-        }
+    if (const std::optional<Lottery> lottery = shownLottery(m_.signs, kTimer2Tests)) {
+        m_.state.MainTop = modeOf(*lottery).mainTop;
+        m_.state.ExtraTop = modeOf(*lottery).extraTop;
     }
 
-    drawDistinctRow({&m_.shar7, &m_.shar8, &m_.shar9, &m_.shar10, &m_.shar11}, m_.state.MainTop,
+    drawDistinctRow({&m_.shar(7), &m_.shar(8), &m_.shar(9), &m_.shar(10), &m_.shar(11)}, m_.state.MainTop,
                     [this](int k, qint16 value) { setMainNumber(m_.state, k, value); });
     m_.state.Num6Str.clear();
     m_.state.Extra2Str.clear();
@@ -174,7 +201,7 @@ void Draw::Timer2_Timer()
         m_.state.Num6Val = value;
         m_.state.Num6Str = Str(value);
         // The one-extra lotteries show only the second extra; the first is not part of the line.
-        if (m_.Image5.visible() || m_.Image4.visible() || m_.Image1.visible())
+        if (shownLottery(m_.signs, kOneExtraTests))
             m_.state.Num6Str.clear();
     });
 

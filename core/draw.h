@@ -5,20 +5,42 @@
 
 #include <QtGlobal>
 
-struct Form1Module;
-class Button;
+#include "core/control_arrays.h"
+#include "core/lottery_signs.h"
+
 class FocusReturn;
 class Runtime;
-class TextBox;
 class TicketMarking;
-class Timer;
 class VariantList;
+
+// What the draw touches: its timers and start buttons, the counter, the balls and extra
+// boxes, the delete button, the drawing, the lottery choices it locks while it runs, the
+// lottery signs for its bounds, and the numbers and counters of the state.
+struct DrawView {
+    Timer &Timer1, &Timer2;
+    Button &Knopka, &Knopka2, &Udalit;
+    TextBox& box;
+    BallBoxes shar;
+    TextBoxArray Text;
+    Canvas& drawing;
+    MenuItem &A5x36, &A6x45, &A5x50, &A5x59, &A5x75;
+    Button &Knopka5_36, &Knopka6_45, &Knopka550, &Knopka559, &Knopka575;
+    Label& Label6;
+    LotterySigns signs;
+    struct State {
+        QString &Num1Str, &Num2Str, &Num3Str, &Num4Str, &Num5Str, &Num6Str, &Extra2Str;
+        std::optional<qint16>&Num1Val, &Num2Val, &Num3Val, &Num4Val, &Num5Val;
+        qint16 &Num6Val, &MainTop, &ExtraTop, &TickCount, &Drawn;
+    } state;
+
+    static DrawView of(Form1Module& m);
+};
 
 // Start-up and the animated draw: twenty ticks of 100 ms, each showing a fresh combination;
 // the last one is marked on the ticket and joins the variant list.
 class Draw {
 public:
-    Draw(Form1Module& module, Runtime& runtime, TicketMarking& marks, VariantList& list, FocusReturn& focus);
+    Draw(const DrawView& view, Runtime& runtime, TicketMarking& marks, VariantList& list, FocusReturn& focus);
 
     void Form1_Load();
     void Knopka_Click();
@@ -42,7 +64,7 @@ private:
     // While a draw runs, no other lottery can be chosen.
     void setLotteryChoiceEnabled(bool on);
 
-    Form1Module& m_;
+    DrawView m_;
     Runtime& rt_;
     TicketMarking& marks_;
     VariantList& list_;

@@ -1,6 +1,8 @@
 // Access to the main window's numbered controls by their number.
 #include "core/form1_module.h"
 
+#include "core/control_arrays.h"
+
 TextBox& Form1Module::shar(int k)
 {
     static constexpr std::array<TextBox Form1Module::*, 11> boxes{
@@ -18,4 +20,12 @@ Picture& Form1Module::Image(int k)
         &Form1Module::Image9,  &Form1Module::Image10, &Form1Module::Image11, &Form1Module::Image12,
         &Form1Module::Image13, &Form1Module::Image14};
     return this->*pictures.at(k - 1);
+}
+
+BallBoxes BallBoxes::of(Form1Module& m)
+{
+    BallBoxes balls{};
+    for (int k = 1; k <= 11; ++k)
+        balls.boxes[k - 1] = &m.shar(k);
+    return balls;
 }

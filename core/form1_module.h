@@ -6,11 +6,13 @@
 #include "runtime/controls.h"
 #include "runtime/timer.h"
 
+// The control array Text: the variant boxes, then the extra boxes Text(18) and Text(19).
+inline constexpr int kTextBoxes = kVariantSlots + 2;
+
 // The main window's module: its controls by name and its state record. Every subsystem of
 // the window works on this one structure; it has no procedures of its own.
 struct Form1Module {
-    // The control array Text: the variant boxes 0..17 and the extra boxes 18 and 19.
-    std::array<TextBox, 20> TextArray;
+    std::array<TextBox, kTextBoxes> TextArray;
     TextBox& Text(int index) { return TextArray.at(index); }
 
     TextBox Text19, box;

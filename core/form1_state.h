@@ -5,10 +5,13 @@
 
 #include <QString>
 
+// The variant slots: the variant boxes Text(0)..Text(17) and their stored lines.
+inline constexpr int kVariantSlots = 18;
+
 // The module state of the main window. Every field starts at its zero value: empty text,
 // an empty optional value, 0.
 struct Form1State {
-    std::array<QString, 18> VariantLines;  // slot k: the text last written into variant box Text(k)
+    std::array<QString, kVariantSlots> VariantLines;  // slot k: the text last written into variant box Text(k)
     QString Num1Str, Num2Str, Num3Str, Num4Str, Num5Str;
     QString Num6Str;    // sixth main number (6 of 45), or the first extra of the two-extra lotteries
     QString Extra2Str;  // the extra number shown in Text(18)

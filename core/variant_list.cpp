@@ -2,33 +2,55 @@
 // the delete and clear buttons.
 #include "core/variant_list.h"
 
-#include "core/form1_module.h"
+#include "core/lottery_signs.h"
 #include "core/outcalls.h"
 #include "runtime/runtime.h"
 
 namespace {
 
-constexpr int kLastSlot = 17;
+constexpr int kLastSlot = kVariantSlots - 1;
+
+// How AddVariant tells the lottery whose line it writes; then by the one-extra tickets.
+constexpr LotteryTest kLineTests[] = {
+    {Lottery::SixOf45, Sign::SixthBall},
+    {Lottery::EuroJackpot, Sign::Title},
+    {Lottery::EuroMillions, Sign::Title},
+};
 
 }  // namespace
 
-VariantList::VariantList(Form1Module& module, Runtime& runtime, VariantExport& exporter)
-    : m_(module), rt_(runtime), export_(exporter)
+VariantListView VariantListView::of(Form1Module& m)
+{
+    const Form1State& s = m.state;
+    return {{m.TextArray},
+            BallBoxes::of(m),
+            m.box,
+            m.Udalit,
+            m.drawing,
+            LotterySigns::of(m),
+            {m.state.VariantLines, s.Num1Str, s.Num2Str, s.Num3Str, s.Num4Str, s.Num5Str, s.Num6Str, s.Extra2Str,
+             m.state.MainTop, m.state.Idx}};
+}
+
+VariantList::VariantList(const VariantListView& view, Runtime& runtime, VariantExport& exporter)
+    : m_(view), rt_(runtime), export_(exporter)
 {}
 
 void VariantList::AddVariant()
 {
-    Form1State& s = m_.state;
+    VariantListView::State& s = m_.state;
     QString mainToExtra;
     QString betweenExtras;
-    if (m_.Image11.visible()) {
+    std::optional<Lottery> lottery = shownLottery(m_.signs, kLineTests);
+    if (!lottery)
+        lottery = shownLottery(m_.signs, kOneExtraTests);
+    if (lottery && modeOf(*lottery).extraCount == 0) {
         mainToExtra = QStringLiteral(", ");
         m_.Text(kLastSlot).setText({});
-    } else if (m_.Text19.text() == u"EuroJackpot" || m_.Text19.text() == u"EuroMillions") {
+    } else if (lottery) {
         mainToExtra = QStringLiteral(" + ");
-        betweenExtras = QStringLiteral(", ");
-    } else if (m_.Image5.visible() || m_.Image4.visible() || m_.Image1.visible()) {
-        mainToExtra = QStringLiteral(" + ");
+        if (modeOf(*lottery).extraCount == 2)
+            betweenExtras = QStringLiteral(", ");
     }
 
     const QString comma = QStringLiteral(", ");
@@ -48,7 +70,7 @@ void VariantList::AddVariant()
     s.MainTop = qint16(rt_.MsgBox(QStringLiteral("18 вариантов заполнены\r\n"
                                                  "Это 3 билета лотереи, с 6 полями в каждом. Сохранить варианты?"),
                                   msg::YesNoQuestion));
-    if (s.MainTop == msg::Yes) {
+    if (s.MainTop == qint16(msg::Yes)) {
         export_.Pas();
         return;
     }
@@ -79,7 +101,7 @@ void VariantList::Udalit_Click()
 {
     m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Вы действительно хотите удалить варианты?"), msg::YesNoQuestion));
-    if (m_.state.MainTop == msg::Yes)
+    if (m_.state.MainTop == qint16(msg::Yes))
         ClearVariants();
     else
         rt_.MsgBox(QStringLiteral("Сохраните варианты: Файл - Сохранить"), msg::OkOnly);

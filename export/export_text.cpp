@@ -1,6 +1,6 @@
 #include "export/export_text.h"
 
-QString exportText(const QString& title, const std::array<QString, 18>& variantLines, const QString& date,
+QString exportText(const QString& title, const std::array<QString, kVariantSlots>& variantLines, const QString& date,
                    const QString& time)
 {
     const QString lineEnd = QStringLiteral("\r\n");

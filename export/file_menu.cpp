@@ -1,13 +1,18 @@
 #include "export/file_menu.h"
 
-#include "core/form1_module.h"
 #include "export/export_text.h"
 #include "export/title_rule.h"
 #include "notepad/notepad.h"
 #include "runtime/runtime.h"
 
-FileMenu::FileMenu(Form1Module& module, Runtime& runtime, Notepad& notepad)
-    : m_(module), rt_(runtime), notepad_(notepad)
+FileMenuView FileMenuView::of(Form1Module& m)
+{
+    return {
+        {m.TextArray}, m.window, LotterySigns::of(m), {m.state.LotteryTitle, m.state.MainTop, m.state.VariantLines}};
+}
+
+FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
+    : m_(view), rt_(runtime), notepad_(notepad)
 {
     // A notepad that stayed open after its closing save failed ends the program once the
     // user closes it.
@@ -27,13 +32,13 @@ void FileMenu::showExport()
 
 void FileMenu::Pas()
 {
-    setLotteryTitle(m_, Producer::PasOrSave);
+    setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::PasOrSave);
     showExport();
 }
 
 void FileMenu::Save_Click()
 {
-    setLotteryTitle(m_, Producer::PasOrSave);
+    setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::PasOrSave);
     if (m_.Text(0).text().isEmpty()) {
         m_.state.MainTop = qint16(rt_.MsgBox(QStringLiteral("Вариантов для сохранения нет."), msg::OkOnly));
         return;
@@ -43,7 +48,7 @@ void FileMenu::Save_Click()
 
 void FileMenu::Exit_Click()
 {
-    setLotteryTitle(m_, Producer::Exit);
+    setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::Exit);
     const QString firstVariant = m_.Text(0).text();
     const QString notepadText = notepad_.text();
     if (firstVariant.isEmpty() && notepadText.isEmpty()) {
@@ -52,7 +57,7 @@ void FileMenu::Exit_Click()
     }
     m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
-    if (m_.state.MainTop == msg::Yes) {
+    if (m_.state.MainTop == qint16(msg::Yes)) {
         m_.window.hide();
         const bool wasOpen = notepad_.isOpen();
         ending_ = true;
@@ -61,7 +66,7 @@ void FileMenu::Exit_Click()
             rt_.End();
         else
             notepad_.Unload();
-    } else if (m_.state.MainTop == msg::No) {
+    } else if (m_.state.MainTop == qint16(msg::No)) {
         showExport();
     }
 }

@@ -1,15 +1,35 @@
 #pragma once
 
+#include <array>
+
+#include <QString>
+
+#include "core/control_arrays.h"
+#include "core/lottery_signs.h"
 #include "core/outcalls.h"
 
-struct Form1Module;
 class Notepad;
 class Runtime;
 
+// What the file menu and the export touch: the variant boxes, which tell whether there is
+// anything to save, the window, the lottery signs for the title, and their state fields.
+struct FileMenuView {
+    TextBoxArray Text;
+    Window& window;
+    LotterySigns signs;
+    struct State {
+        QString& LotteryTitle;
+        qint16& MainTop;
+        const std::array<QString, kVariantSlots>& VariantLines;
+    } state;
+
+    static FileMenuView of(Form1Module& m);
+};
+
 // The main window's "Файл" menu and the export of the variants into the notepad.
-class FileMenu : public VariantExport {
+class FileMenu final : public VariantExport {
 public:
-    FileMenu(Form1Module& module, Runtime& runtime, Notepad& notepad);
+    FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad);
 
     void Pas() override;
     void Save_Click();
@@ -20,7 +40,7 @@ private:
     // Shows the notepad with the export text, replacing whatever it held.
     void showExport();
 
-    Form1Module& m_;
+    FileMenuView m_;
     Runtime& rt_;
     Notepad& notepad_;
     bool ending_ = false;  // the user has agreed to leave; the program ends when the notepad closes

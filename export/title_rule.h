@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct Form1Module;
+struct LotterySigns;
 
 // Which export is asking: the exit entry writes the Russian lotteries' titles without the
 // letter l, as earlier versions did and as saved files carry them.
@@ -10,4 +10,4 @@ enum class Producer { PasOrSave, Exit };
 
 // Sets LotteryTitle by the first test of the title table that holds for the window as it
 // stands; when none holds, LotteryTitle keeps the title chosen last.
-void setLotteryTitle(Form1Module& m, Producer producer);
+void setLotteryTitle(const LotterySigns& signs, QString& LotteryTitle, Producer producer);

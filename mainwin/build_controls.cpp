@@ -18,12 +18,15 @@
 
 namespace {
 
-using namespace layout;
+using namespace layout_table;
 
 template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Clang 14 does not yet deduce an aggregate's template arguments from its initialisers.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 QColor resolveColor(quint32 value, const QPalette& palette)
 {

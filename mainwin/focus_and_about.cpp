@@ -4,6 +4,8 @@
 #include "core/form1_module.h"
 #include "runtime/runtime.h"
 
+FocusView FocusView::of(Form1Module& m) { return {m.Knopka, m.Knopka2, m.box}; }
+
 void FocusAndAbout::focusStartButton(Button& button)
 {
     if (button.enabled())

@@ -5,12 +5,22 @@
 struct Form1Module;
 class Button;
 class Runtime;
+class TextBox;
+
+// What the focus touches: the two start buttons, and the counter box.
+struct FocusView {
+    Button& Knopka;
+    Button& Knopka2;
+    TextBox& box;
+
+    static FocusView of(Form1Module& m);
+};
 
 // Keeping the keyboard focus on the visible start button, so that Enter or the space bar
 // starts the next draw; and the About box.
-class FocusAndAbout : public FocusReturn {
+class FocusAndAbout final : public FocusReturn {
 public:
-    FocusAndAbout(Form1Module& module, Runtime& runtime) : m_(module), rt_(runtime) {}
+    FocusAndAbout(const FocusView& view, Runtime& runtime) : m_(view), rt_(runtime) {}
 
     void Fokus() override;
     void Text_GotFocus(int index);
@@ -22,6 +32,6 @@ private:
     // where every tick puts it anyway, so that no other box can be typed into meanwhile.
     void focusStartButton(Button& button);
 
-    Form1Module& m_;
+    FocusView m_;
     Runtime& rt_;
 };

@@ -6,9 +6,11 @@
 #include <QIcon>
 #include <QMenuBar>
 
+#include "mainwin/layout_table.h"
 #include "mainwin/lottery_layouts.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
+#include "runtime/menu_bar.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/text_box_widget.h"
@@ -24,11 +26,11 @@ constexpr int kTimerIntervalMs = 100;
 }  // namespace
 
 Form1::Form1(Runtime& runtime, Notepad& notepad)
-    : marks_(m_),
-      focus_(m_, runtime),
-      fileMenu_(m_, runtime, notepad),
-      list_(m_, runtime, fileMenu_),
-      draw_(m_, runtime, marks_, list_, focus_),
+    : marks_(MarksView::of(m_)),
+      focus_(FocusView::of(m_), runtime),
+      fileMenu_(FileMenuView::of(m_), runtime, notepad),
+      list_(VariantListView::of(m_), runtime, fileMenu_),
+      draw_(DrawView::of(m_), runtime, marks_, list_, focus_),
       layouts_(m_, runtime, draw_, list_, fileMenu_, focus_)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -42,7 +44,7 @@ Form1::Form1(Runtime& runtime, Notepad& notepad)
     const BuiltControls built = buildControls(inner);
     stackControls(built, inner);
     setTabOrder(built);
-    buildMenus();
+    buildMenuBar(*menuBar(), m_, layout_table::menus());
     createTimers();
     connectEvents();
     placeOnScreen();
@@ -78,14 +80,14 @@ void Form1::connectEvents()
     onClick(m_.Knopka2, [this] { draw_.Knopka2_Click(); });
     onClick(m_.Clear, [this] { list_.Clear_Click(); });
     onClick(m_.Udalit, [this] { list_.Udalit_Click(); });
-    for (int k = 0; k < 20; ++k)
+    for (int k = 0; k < kTextBoxes; ++k)
         connect(m_.Text(k).box(), &TextBoxWidget::gotFocus, this, [this, k] { focus_.Text_GotFocus(k); });
     for (int k = 1; k <= 11; ++k)
         connect(m_.shar(k).box(), &TextBoxWidget::clicked, this, [this, k] { focus_.shar_Click(k); });
-    for (const layouts::Choice& choice : layouts::choices()) {
+    for (const lottery_layouts::Choice& choice : lottery_layouts::choices()) {
         const auto choose = [this, layout = choice.layout] { layouts_.chooseLottery(layout); };
-        connect((m_.*choice.entry).action(), &QAction::triggered, this, choose);
-        onClick(m_.*choice.button, choose);
+        connect((m_.*modeOf(choice.lottery).entry).action(), &QAction::triggered, this, choose);
+        onClick(m_.*modeOf(choice.lottery).modeButton, choose);
     }
     connect(m_.Label6.label(), &ClickableLabel::clicked, this, [this] { layouts_.Label6_Click(); });
     connect(m_.About.action(), &QAction::triggered, this, [this] { focus_.About_Click(); });

@@ -15,7 +15,7 @@
 class Notepad;
 class Runtime;
 
-namespace layout {
+namespace layout_table {
 struct ControlRow;
 }
 
@@ -43,13 +43,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    using BuiltControls = std::vector<std::pair<const layout::ControlRow*, QWidget*>>;
+    using BuiltControls = std::vector<std::pair<const layout_table::ControlRow*, QWidget*>>;
 
     QWidget* buildInnerArea();
     BuiltControls buildControls(QWidget* inner);
     void stackControls(const BuiltControls& built, QWidget* inner);
     static void setTabOrder(const BuiltControls& built);
-    void buildMenus();
     void createTimers();
     void connectEvents();
     void placeOnScreen();

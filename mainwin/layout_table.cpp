@@ -4,7 +4,7 @@
 
 #include "build_info.h"
 
-namespace layout {
+namespace layout_table {
 
 namespace {
 
@@ -102,20 +102,21 @@ constexpr ControlRow kControls[] = {
 {"Image2",       &M::Image2,        0,    0, 5085, 5340,   shown,  on,     u"",            kPicture,         u"",             -1, P::Ticket6x45, u""},
 };
 
+using enum MenuPlace;
 constexpr MenuRow kMenus[] = {
-// name       member       caption                 top    checkable checked
-{"File",      &M::File,    u"Файл",                true,  false, false},
-{"Open",      &M::Open,    u"Открыть Блокнот",     false, false, false},
-{"Save",      &M::Save,    u"Сохранить варианты",  false, false, false},
-{"Exit",      &M::Exit,    u"Выход",               false, false, false},
-{"Gosloto",   &M::Gosloto, u"Лотерея",             true,  false, false},
-{"A5x36",     &M::A5x36,   u"5 из 36",             false, true,  false},
-{"A6x45",     &M::A6x45,   u"6 из 45",             false, true,  true},
-{"Loto",      &M::Loto,    u"Lottery",             true,  false, false},
-{"A5x50",     &M::A5x50,   u"EuroMillions",        false, true,  false},
-{"A5x59",     &M::A5x59,   u"PowerBall",           false, true,  false},
-{"A5x75",     &M::A5x75,   u"MegaMillions",        false, true,  false},
-{"About",     &M::About,   u"О программе",         true,  false, false},
+// member        place        name       caption                 enabled checked
+{&M::File,     {TopMenu,    "File",    u"Файл",                on,     false}},
+{&M::Open,     {Entry,      "Open",    u"Открыть Блокнот",     on,     false}},
+{&M::Save,     {Entry,      "Save",    u"Сохранить варианты",  on,     false}},
+{&M::Exit,     {Entry,      "Exit",    u"Выход",               on,     false}},
+{&M::Gosloto,  {TopMenu,    "Gosloto", u"Лотерея",             on,     false}},
+{&M::A5x36,    {Entry,      "A5x36",   u"5 из 36",             on,     false}},
+{&M::A6x45,    {Entry,      "A6x45",   u"6 из 45",             on,     true}},
+{&M::Loto,     {TopMenu,    "Loto",    u"Lottery",             on,     false}},
+{&M::A5x50,    {Entry,      "A5x50",   u"EuroMillions",        on,     false}},
+{&M::A5x59,    {Entry,      "A5x59",   u"PowerBall",           on,     false}},
+{&M::A5x75,    {Entry,      "A5x75",   u"MegaMillions",        on,     false}},
+{&M::About,    {TopCommand, "About",   u"О программе",         on,     false}},
 };
 // clang-format on
 
@@ -124,4 +125,4 @@ constexpr MenuRow kMenus[] = {
 std::span<const ControlRow> controls() { return kControls; }
 std::span<const MenuRow> menus() { return kMenus; }
 
-}  // namespace layout
+}  // namespace layout_table

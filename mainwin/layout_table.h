@@ -7,10 +7,11 @@
 #include <Qt>
 
 #include "core/form1_module.h"
+#include "runtime/menu_bar.h"
 
 // The designed layout of the main window, one row a control, in stacking order from front
 // to back (text boxes and buttons always stand in front of labels and pictures).
-namespace layout {
+namespace layout_table {
 
 // The pictures a control can show; see mainwin/pictures.h. StartDown is the start
 // button's picture while it is disabled or pressed.
@@ -72,16 +73,12 @@ struct ControlRow {
 
 std::span<const ControlRow> controls();
 
-// The menu bar: top menus with their entries, in order.
+// The menu bar: top menus with their entries, in order (see buildMenuBar).
 struct MenuRow {
-    const char* name;
     MenuItem Form1Module::*member;
-    QStringView caption;
-    bool topLevel;  // a menu of the bar; the entries after it, up to the next, are its list
-    bool checkable;
-    bool checked;
+    MenuEntry entry;
 };
 
 std::span<const MenuRow> menus();
 
-}  // namespace layout
+}  // namespace layout_table

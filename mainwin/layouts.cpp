@@ -1,16 +1,15 @@
 #include "mainwin/layouts.h"
 
 #include "core/draw.h"
+#include "core/lottery_signs.h"
 #include "core/outcalls.h"
 #include "core/variant_list.h"
 #include "mainwin/lottery_layouts.h"
 #include "runtime/runtime.h"
 
-using namespace layouts;
+using namespace lottery_layouts;
 
 namespace {
-
-constexpr int kLastSlot = 17;
 
 // Shows or hides a control and, where the layout gives them, sets its place and width.
 void place(ControlHandle& control, const Placement& p)
@@ -26,6 +25,9 @@ void place(ControlHandle& control, const Placement& p)
         control.setWidth(p.width);
 }
 
+// How the toggle label tells the lottery of the shared euro ticket.
+constexpr LotteryTest kToggleTests[] = {{Lottery::EuroJackpot, Sign::Title}, {Lottery::EuroMillions, Sign::Title}};
+
 }  // namespace
 
 Layouts::Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, VariantList& list, VariantExport& exporter,
@@ -33,13 +35,12 @@ Layouts::Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, Varian
     : m_(module), rt_(runtime), draw_(draw), list_(list), export_(exporter), focus_(focus)
 {}
 
-int Layouts::offerToSave()
+void Layouts::offerToSave()
 {
     m_.state.MainTop =
         qint16(rt_.MsgBox(QStringLiteral("Варианты будут удалены.\r\nСохранить варианты?"), msg::YesNoQuestion));
-    if (m_.state.MainTop == msg::Yes)
+    if (m_.state.MainTop == qint16(msg::Yes))
         export_.Pas();
-    return m_.state.MainTop;
 }
 
 void Layouts::chooseLottery(Layout layout)
@@ -66,12 +67,14 @@ void Layouts::Label6_Click()
         m_.drawing.Cls();
         list_.ClearVariants();
     }
-    if (m_.Text19.text() == u"EuroJackpot") {
+    const std::optional<Lottery> shown = shownLottery(LotterySigns::of(m_), kToggleTests);
+    if (shown == Lottery::EuroJackpot) {
         Bil5_50();
-    } else if (m_.Text19.text() == u"EuroMillions") {
-        m_.Text19.setText(QStringLiteral("EuroJackpot"));
-        m_.Label4.setCaption(QStringLiteral("Euro Stars"));
-        m_.Label6.setCaption(QStringLiteral("EuroMillions"));
+    } else if (shown == Lottery::EuroMillions) {
+        const LotteryMode& jackpot = modeOf(Lottery::EuroJackpot);
+        m_.Text19.setText(jackpot.title.toString());
+        m_.Label4.setCaption(jackpot.extraCaption.toString());
+        m_.Label6.setCaption(jackpot.toggleCaption.toString());
     }
 }
 
@@ -85,39 +88,40 @@ void Layouts::layOut(const LotteryLayout& lottery)
 {
     list_.ClearVariants();
 
+    const LotteryMode& mode = modeOf(lottery.lottery);
     (this->*lottery.ballPictures)();
     (this->*lottery.column)();
     (this->*lottery.ballRow)();
     for (int k = 1; k <= 5; ++k)
-        m_.Image(k).setVisible(&m_.Image(k) == &(m_.*lottery.ticket));
-    m_.Image11.setVisible(lottery.sixBalls);
-    m_.Text19.setText(lottery.title.toString());
+        m_.Image(k).setVisible(k == mode.ticketPicture);
+    m_.Image11.setVisible(mode.sixthBall);
+    m_.Text19.setText(mode.title.toString());
     m_.Text19.setLeft(lottery.titleLeft);
     m_.Text19.setWidth(lottery.titleWidth);
     place(m_.Label4, lottery.label4);
     if (lottery.label4.shown)
-        m_.Label4.setCaption(lottery.label4Caption.toString());
+        m_.Label4.setCaption(mode.extraCaption.toString());
     place(m_.Label6, lottery.label6);
     if (lottery.label6.shown)
-        m_.Label6.setCaption(lottery.label6Caption.toString());
+        m_.Label6.setCaption(mode.toggleCaption.toString());
     place(m_.Text(18), lottery.text18);
     place(m_.Text(19), lottery.text19);
 
-    (m_.*lottery.start).setVisible(true);
+    (m_.*mode.start).setVisible(true);
     m_.box.setText(QStringLiteral("0"));
 
     for (const Choice& choice : choices())
-        (m_.*choice.entry).setChecked(choice.entry == lottery.checked);
+        (m_.*modeOf(choice.lottery).entry).setChecked(choice.lottery == mode.lottery);
 
     for (const Choice& choice : choices())
-        (m_.*choice.button).setVisible(choice.button != lottery.modeButton);
-    (lottery.start == &Form1Module::Knopka ? m_.Knopka2 : m_.Knopka).setVisible(false);
+        (m_.*modeOf(choice.lottery).modeButton).setVisible(choice.lottery != mode.lottery);
+    (mode.start == &Form1Module::Knopka ? m_.Knopka2 : m_.Knopka).setVisible(false);
     for (int k = 1; k <= 6; ++k) {
-        m_.shar(k).setVisible(lottery.sixBalls);
-        if (lottery.sixBalls)
+        m_.shar(k).setVisible(mode.sixthBall);
+        if (mode.sixthBall)
             m_.shar(k).setText({});
     }
-    if (lottery.sixBalls)
+    if (mode.sixthBall)
         for (int k = 7; k <= 11; ++k)
             m_.shar(k).setVisible(false);
 
@@ -157,7 +161,7 @@ void Layouts::Shiroko() { setColumn(kShiroko); }
 
 void Layouts::setColumn(const Column& column)
 {
-    for (m_.state.Idx = 0; m_.state.Idx <= kLastSlot; ++m_.state.Idx) {
+    for (m_.state.Idx = 0; m_.state.Idx < kVariantSlots; ++m_.state.Idx) {
         m_.Text(m_.state.Idx).setWidth(column.width);
         m_.Text(m_.state.Idx).setLeft(column.left);
     }

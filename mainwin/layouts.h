@@ -7,15 +7,16 @@ class Runtime;
 class VariantExport;
 class VariantList;
 
-namespace layouts {
+namespace lottery_layouts {
 struct LotteryLayout;
 struct BallRow;
 struct Column;
-}  // namespace layouts
+}  // namespace lottery_layouts
 
 // Choosing a lottery: the save question, then the lottery's layout, which rearranges the
 // window (ticket, ball row, extra boxes, title, variant column, start button, check marks,
-// mode buttons); and the EuroMillions / EuroJackpot toggle.
+// mode buttons); and the EuroMillions / EuroJackpot toggle. It lays out the whole window,
+// so it takes the whole module.
 class Layouts {
 public:
     Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, VariantList& list, VariantExport& exporter,
@@ -46,12 +47,12 @@ public:
     void Shiroko();
 
 private:
-    void layOut(const layouts::LotteryLayout& lottery);
-    void placeBallRow(const layouts::BallRow& row);
-    void setColumn(const layouts::Column& column);
+    void layOut(const lottery_layouts::LotteryLayout& lottery);
+    void placeBallRow(const lottery_layouts::BallRow& row);
+    void setColumn(const lottery_layouts::Column& column);
     void copyBallPicture(int sample);
-    // The save question before the list is wiped: Yes exports first. Returns the answer.
-    int offerToSave();
+    // The save question before the list is wiped: Yes exports first.
+    void offerToSave();
 
     Form1Module& m_;
     Runtime& rt_;

@@ -6,10 +6,11 @@
 #include <QStringView>
 
 #include "core/form1_module.h"
+#include "core/lottery_modes.h"
 #include "mainwin/layouts.h"
 
 // Each lottery's layout of the main window, as tables; mainwin/layouts.cpp applies them.
-namespace layouts {
+namespace lottery_layouts {
 
 inline constexpr int kStays = -1;  // a place the layout leaves as it is
 
@@ -32,32 +33,25 @@ struct Placement {
     int left = kStays, top = kStays, width = kStays;
 };
 
+// One lottery's layout: its catalogue row gives the ticket, the balls, the title, the
+// captions, the start button, the checked menu entry and the hidden mode button.
 struct LotteryLayout {
-    Picture Form1Module::*ticket;  // the one of Image1..Image5 shown
-    bool sixBalls;                 // Image11 and shar1..shar6 shown, shar7..shar11 hidden
+    Lottery lottery;
     Layouts::Layout ballPictures, column, ballRow;
-    QStringView title;
     int titleLeft, titleWidth;
-    Placement label4;
-    QStringView label4Caption;
-    Placement label6;
-    QStringView label6Caption;
-    Placement text18, text19;
-    Button Form1Module::*start;       // shown; the other start button hidden
-    MenuItem Form1Module::*checked;   // the one checked lottery entry
-    Button Form1Module::*modeButton;  // hidden; the other four shown
+    Placement label4, label6, text18, text19;
 };
 
 extern const LotteryLayout kBil5_36, kBil6_45, kBil5_50, kBil5_59, kBil5_75;
 extern const BallRow kSdvig36, kSdvig, kNazad;
 extern const Column kUzko, kShiroko;
 
-// The ten ways to choose a lottery: its menu entry and its mode button.
+// The lotteries that a menu entry and a mode button choose (their catalogue row names
+// both), and the layout each lays out.
 struct Choice {
-    MenuItem Form1Module::*entry;
-    Button Form1Module::*button;
+    Lottery lottery;
     Layouts::Layout layout;
 };
 std::span<const Choice> choices();
 
-}  // namespace layouts
+}  // namespace lottery_layouts

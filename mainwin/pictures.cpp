@@ -9,17 +9,17 @@
 
 namespace {
 
-// Resource names in the order of layout::Artwork.
+// Resource names in the order of layout_table::Artwork.
 constexpr std::array<const char*, 13> kNames{
     "",         "ticket_6x45", "ticket_5x36", "ticket_euro", "ticket_mega", "ticket_power", "ball_rus",
     "ball_eur", "ball_amer",   "start",       "start_red",   "clear",       "delete"};
-static_assert(kNames.size() == std::size_t(layout::Artwork::Delete) + 1);
+static_assert(kNames.size() == std::size_t(layout_table::Artwork::Delete) + 1);
 
 }  // namespace
 
-QPixmap loadPicture(layout::Artwork picture)
+QPixmap loadPicture(layout_table::Artwork picture)
 {
-    if (picture == layout::Artwork::None)
+    if (picture == layout_table::Artwork::None)
         return {};
     const bool dense = qApp->devicePixelRatio() > 1.25;
     const QString file = QStringLiteral(":/pictures/%1%2.rgb32")

@@ -6,4 +6,4 @@
 
 // A picture of the main window from the embedded resources: the twice-size drawing on
 // screens of high pixel density, so that nothing is blurred there.
-QPixmap loadPicture(layout::Artwork picture);
+QPixmap loadPicture(layout_table::Artwork picture);

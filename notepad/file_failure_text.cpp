@@ -41,9 +41,17 @@ QString placeFailureReason(const QString& path)
     return {};
 }
 
+// Both limits, as a sentence.
+QString notepadLimits()
+{
+    return QStringLiteral("Блокнот открывает файлы до %1 МБ (в UTF-8, как он их сохраняет) и до %2 млн строк.")
+        .arg(kLargestNotepadFile >> 20)
+        .arg(kMostNotepadLines / 1'000'000);
+}
+
 }  // namespace
 
-QString saveFailureText(const QString& path, QFileDevice::FileError error)
+QString saveFailureText(const QString& path, QFileDevice::FileError error, OldFile old)
 {
     QString reason = placeFailureReason(path);
     if (reason.isEmpty()) {
@@ -57,10 +65,25 @@ QString saveFailureText(const QString& path, QFileDevice::FileError error)
         }
     }
     QString text = QStringLiteral("Не удалось сохранить файл\n") + shown(path) + u'\n' + reason;
-    // The file is written aside and put in place only when complete, so an old one is intact.
-    if (QFileInfo(path).isFile())
+    if (old == OldFile::MayBeCut)
+        text += QStringLiteral("\nФайл мог остаться записанным не до конца.");
+    else if (QFileInfo(path).isFile())
         text += QStringLiteral("\nПрежний файл остался без изменений.");
     return text;
+}
+
+QString notRegularFileText(const QString& path, FileKind kind)
+{
+    QString what;
+    switch (kind) {
+    case FileKind::NamedPipe: what = QStringLiteral("Это именованный канал, а не обычный файл."); break;
+    case FileKind::Device: what = QStringLiteral("Это устройство, а не обычный файл."); break;
+    case FileKind::Socket: what = QStringLiteral("Это сокет, а не обычный файл."); break;
+    case FileKind::LinkLoop: what = QStringLiteral("Это символическая ссылка, которая ведёт по кругу."); break;
+    default: what = QStringLiteral("Это не обычный файл."); break;
+    }
+    return QStringLiteral("Не удалось сохранить файл\n") + shown(path) + u'\n' + what
+           + QStringLiteral(" Блокнот сохраняет текст только в обычные файлы.");
 }
 
 QString openFailureText(const QString& path, OpenFailure failure)
@@ -70,10 +93,8 @@ QString openFailureText(const QString& path, OpenFailure failure)
     case OpenFailure::NoFile: reason = QStringLiteral("Такого файла нет."); break;
     case OpenFailure::Folder: reason = QStringLiteral("Это папка, а не файл."); break;
     case OpenFailure::NotRegularFile: reason = QStringLiteral("Это не обычный файл, а устройство или канал."); break;
-    case OpenFailure::TooLarge:
-        reason =
-            QStringLiteral("Файл слишком большой: Блокнот открывает файлы до %1 МБ.").arg(kLargestNotepadFile >> 20);
-        break;
+    case OpenFailure::TooLarge: reason = QStringLiteral("Файл слишком большой: ") + notepadLimits(); break;
+    case OpenFailure::TooManyLines: reason = QStringLiteral("В файле слишком много строк: ") + notepadLimits(); break;
     case OpenFailure::NotText: reason = QStringLiteral("Это не текстовый файл."); break;
     case OpenFailure::Unreadable:
         reason = QFileInfo(path).isReadable() ? QStringLiteral("Файл не удаётся прочитать.")

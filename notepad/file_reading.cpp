@@ -3,9 +3,25 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "notepad/text_file_format.h"
+namespace {
 
-std::variant<QString, OpenFailure> readNotepadFile(const QString& path)
+constexpr qint64 kMostBytesRead = kLargestNotepadFile + kRoomForSaves;
+
+}  // namespace
+
+std::variant<NotepadText, OpenFailure> notepadTextOf(const QByteArray& bytes)
+{
+    if (!isNotepadText(bytes))
+        return OpenFailure::NotText;
+    NotepadText text = decodeNotepadFile(bytes);
+    if (text.utf8Bytes > kMostBytesRead)
+        return OpenFailure::TooLarge;
+    if (text.lineCount > kMostNotepadLines + kRoomForSaves)
+        return OpenFailure::TooManyLines;
+    return text;
+}
+
+std::variant<NotepadText, OpenFailure> readNotepadFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -14,19 +30,17 @@ std::variant<QString, OpenFailure> readNotepadFile(const QString& path)
         return OpenFailure::Folder;
     if (!info.isFile())
         return OpenFailure::NotRegularFile;
-    if (info.size() > kLargestNotepadFile)
+    if (info.size() > kMostBytesRead)
         return OpenFailure::TooLarge;
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QFileInfo::exists(path) ? OpenFailure::Unreadable : OpenFailure::NoFile;
     // One byte more than the limit tells a file that has grown since it was measured.
-    const QByteArray bytes = file.read(kLargestNotepadFile + 1);
+    const QByteArray bytes = file.read(kMostBytesRead + 1);
     if (file.error() != QFileDevice::NoError)
         return OpenFailure::Unreadable;
-    if (bytes.size() > kLargestNotepadFile)
+    if (bytes.size() > kMostBytesRead)
         return OpenFailure::TooLarge;
-    if (!isNotepadText(bytes))
-        return OpenFailure::NotText;
-    return decodeNotepadFile(bytes);
+    return notepadTextOf(bytes);
 }

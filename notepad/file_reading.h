@@ -2,23 +2,42 @@
 
 #include <variant>
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+
+#include "notepad/text_file_format.h"
 
 // Why a file could not be opened in the notepad.
 enum class OpenFailure {
     NoFile,          // nothing at that path, or it vanished before it could be read
     Folder,          // a folder stands there
     NotRegularFile,  // a device or a named pipe, which could block or never end
-    TooLarge,        // more than kLargestNotepadFile bytes
+    TooLarge,        // more bytes than the notepad holds, on the disk or as a save writes them
+    TooManyLines,    // more lines than the notepad holds
     NotText,         // binary bytes (see isNotepadText)
     Unreadable,      // the system refused to read it
 };
 
-// The largest file the notepad opens: far beyond any list of variants, a 100 MB log still
-// opens (in about ten seconds), and the text box can take it at once.
+// The largest file the notepad opens, in the bytes a save writes for its text (UTF-8, CR LF
+// line ends): far beyond any list of variants, a 100 MB log still opens (in about ten
+// seconds), and the text box holds its characters in about 2 bytes each, some 270 MB.
 inline constexpr qint64 kLargestNotepadFile = qint64(128) << 20;
+// The most lines the notepad opens. Beside its characters, the text box takes about 113 bytes
+// a line (measured: the notepad benchmark's memory a line), so that a file of 128 MiB of
+// empty lines would take 7.6 GB; 3 million lines take about 340 MB, as much as the characters
+// of the largest file, and every file within the byte limit whose lines are 45 bytes or
+// longer on average is within this limit as well.
+inline constexpr qint64 kMostNotepadLines = 3'000'000;
+// What the limits leave beyond themselves for what saves add: each save ends the text with one
+// more line end, so the file saved from the largest file the notepad opens opens again, for
+// as many saves as this room holds.
+inline constexpr qint64 kRoomForSaves = 1 << 16;
 
-// Reads the file at path for the notepad's Open: the text it adds (decodeNotepadFile), or
-// why it cannot be opened. Reads no more than the limit, however large the file grows.
-std::variant<QString, OpenFailure> readNotepadFile(const QString& path);
+// The text that opening bytes read from a file adds (decodeNotepadFile), or why the notepad
+// does not open them: binary bytes, or a text beyond the limits.
+std::variant<NotepadText, OpenFailure> notepadTextOf(const QByteArray& bytes);
+
+// Reads the file at path for the notepad's Open: notepadTextOf its bytes, or why it cannot be
+// opened. Reads no more than the limit, however large the file grows.
+std::variant<NotepadText, OpenFailure> readNotepadFile(const QString& path);

@@ -1,10 +1,6 @@
 // The notepad's documents and files: saving, opening, starting anew and closing.
-#include <QSaveFile>
-
-#include "notepad/file_failure_text.h"
-#include "notepad/file_reading.h"
+#include "notepad/file_writing.h"
 #include "notepad/frm_medit.h"
-#include "notepad/text_file_format.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -29,13 +25,8 @@ bool frmMEdit::chooseSaveName()
 
 frmMEdit::SaveResult frmMEdit::writeDocument()
 {
-    // Written aside and put in place only when complete: a failure leaves an old file intact.
-    QSaveFile file(doc_.FileName);
-    if (!file.open(QIODevice::WriteOnly) || !writeNotepadFile(file, Text1.text()) || !file.commit()) {
-        // A write cut short reports no error of its own: the disk took only part of the bytes.
-        const QFileDevice::FileError error =
-            file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
-        rt_.MsgBox(saveFailureText(doc_.FileName, error), msg::OkOnly);
+    if (const std::optional<QString> failure = saveNotepadFile(doc_.FileName, Text1.text())) {
+        rt_.MsgBox(*failure, msg::OkOnly);
         return SaveResult::Failed;
     }
     setWindowTitle(fileCaption(doc_.FileName));
@@ -71,18 +62,9 @@ void frmMEdit::Open_Click()
     const QString chosen = rt_.ShowOpen(CommonDialog2);
     if (chosen.isEmpty())
         return;
-    // Nothing changes unless the whole file has been read, so a later save cannot overwrite
-    // a file that was never read.
-    const std::variant<QString, OpenFailure> read = readNotepadFile(chosen);
-    if (const OpenFailure* failure = std::get_if<OpenFailure>(&read)) {
-        rt_.MsgBox(openFailureText(chosen, *failure), msg::OkOnly);
+    if (!appendFileText(chosen))
         return;
-    }
     doc_.FileName = chosen;
-    // The lines are added to the text in one assignment.
-    const QString& lines = std::get<QString>(read);
-    if (!lines.isEmpty())
-        Text1.setText(Text1.text() + lines);
     setWindowTitle(fileCaption(doc_.FileName));
     doc_.Changed = false;
 }

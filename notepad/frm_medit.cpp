@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "runtime/menu_bar.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
@@ -18,36 +19,31 @@ namespace {
 constexpr QSize kInnerAreaTwips(3435, 9480);
 constexpr QPoint kInnerAreaOnScreenTwips(11460, 1440);
 
-enum class Place {
-    TopMenu,     // a menu of the menu bar, opening a list of entries
-    Entry,       // an entry of the menu above it
-    TopCommand,  // a menu bar entry without a list, acting when chosen
-};
-
 struct MenuRow {
-    Place place;
     MenuItem frmMEdit::*member;  // none for the "Файл" menu, which has no procedure
-    const char* name;
-    const char16_t* caption;
+    MenuEntry entry;
     void (frmMEdit::*click)();  // a top menu's click runs as it opens
-    bool enabled;
 };
 
+using enum MenuPlace;
+// clang-format off
 constexpr MenuRow kMenus[] = {
-    {Place::TopMenu, nullptr, "fileMenu", u"Файл", nullptr, true},
-    {Place::Entry, &frmMEdit::mnuFNew, "mnuFNew", u"Созд&ать", &frmMEdit::mnuFNew_Click, true},
-    {Place::Entry, &frmMEdit::Open, "Open", u"Открыть", &frmMEdit::Open_Click, true},
-    {Place::Entry, &frmMEdit::Save, "Save", u"Сохранить", &frmMEdit::Save_Click, true},
-    {Place::Entry, &frmMEdit::mnuFSaveAs, "mnuFSaveAs", u"Сохранить &как...", &frmMEdit::mnuFSaveAs_Click, true},
-    {Place::Entry, &frmMEdit::Print, "Print", u"Печать...", &frmMEdit::Print_Click, true},
-    {Place::Entry, &frmMEdit::Exit, "Exit", u"Выход", &frmMEdit::Exit_Click, true},
-    {Place::TopMenu, &frmMEdit::mnuPrEdit, "mnuPrEdit", u"&Правка", &frmMEdit::mnuPrEdit_Click, true},
-    {Place::Entry, &frmMEdit::mnuECut, "mnuECut", u"&Вырезать", &frmMEdit::mnuECut_Click, false},
-    {Place::Entry, &frmMEdit::mnuECopy, "mnuECopy", u"&Копировать", &frmMEdit::mnuECopy_Click, false},
-    {Place::Entry, &frmMEdit::mnuEPaste, "mnuEPaste", u"Вст&авить", &frmMEdit::mnuEPaste_Click, true},
-    {Place::Entry, &frmMEdit::mnuDell, "mnuDell", u"&Удалить", &frmMEdit::mnuDell_Click, false},
-    {Place::TopCommand, &frmMEdit::Font, "Font", u"Шрифт", &frmMEdit::Font_Click, true},
+// member                place        name          caption                enabled checked  click
+{nullptr,              {TopMenu,    "fileMenu",   u"Файл",               true,  false}, nullptr},
+{&frmMEdit::mnuFNew,   {Entry,      "mnuFNew",    u"Созд&ать",           true,  false}, &frmMEdit::mnuFNew_Click},
+{&frmMEdit::Open,      {Entry,      "Open",       u"Открыть",            true,  false}, &frmMEdit::Open_Click},
+{&frmMEdit::Save,      {Entry,      "Save",       u"Сохранить",          true,  false}, &frmMEdit::Save_Click},
+{&frmMEdit::mnuFSaveAs,{Entry,      "mnuFSaveAs", u"Сохранить &как...",  true,  false}, &frmMEdit::mnuFSaveAs_Click},
+{&frmMEdit::Print,     {Entry,      "Print",      u"Печать...",          true,  false}, &frmMEdit::Print_Click},
+{&frmMEdit::Exit,      {Entry,      "Exit",       u"Выход",              true,  false}, &frmMEdit::Exit_Click},
+{&frmMEdit::mnuPrEdit, {TopMenu,    "mnuPrEdit",  u"&Правка",            true,  false}, &frmMEdit::mnuPrEdit_Click},
+{&frmMEdit::mnuECut,   {Entry,      "mnuECut",    u"&Вырезать",          false, false}, &frmMEdit::mnuECut_Click},
+{&frmMEdit::mnuECopy,  {Entry,      "mnuECopy",   u"&Копировать",        false, false}, &frmMEdit::mnuECopy_Click},
+{&frmMEdit::mnuEPaste, {Entry,      "mnuEPaste",  u"Вст&авить",          true,  false}, &frmMEdit::mnuEPaste_Click},
+{&frmMEdit::mnuDell,   {Entry,      "mnuDell",    u"&Удалить",           false, false}, &frmMEdit::mnuDell_Click},
+{&frmMEdit::Font,      {TopCommand, "Font",       u"Шрифт",              true,  false}, &frmMEdit::Font_Click},
 };
+// clang-format on
 
 }  // namespace
 
@@ -77,30 +73,16 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     Text1 = MultiLineTextBox(edit);
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { Text1_Change(); });
 
-    QMenu* currentMenu = nullptr;
+    buildMenuBar(*menuBar(), *this, kMenus);
     for (const MenuRow& row : kMenus) {
-        const QString caption = QString::fromUtf16(row.caption);
-        QAction* action = nullptr;
-        switch (row.place) {
-        case Place::TopMenu:
-            currentMenu = menuBar()->addMenu(caption);
-            currentMenu->setObjectName(QString::fromLatin1(row.name));
-            action = currentMenu->menuAction();
-            break;
-        case Place::Entry: action = currentMenu->addAction(caption); break;
-        case Place::TopCommand: action = menuBar()->addAction(caption); break;
-        }
-        if (row.click) {
-            const auto run = [this, click = row.click] { (this->*click)(); };
-            if (row.place == Place::TopMenu)
-                connect(currentMenu, &QMenu::aboutToShow, this, run);
-            else
-                connect(action, &QAction::triggered, this, run);
-        }
-        action->setObjectName(QString::fromLatin1(row.name));
-        action->setEnabled(row.enabled);
-        if (row.member)
-            this->*row.member = MenuItem(action);
+        if (!row.click)
+            continue;
+        const auto run = [this, click = row.click] { (this->*click)(); };
+        QAction* action = (this->*row.member).action();
+        if (row.entry.place == TopMenu)
+            connect(action->menu(), &QMenu::aboutToShow, this, run);
+        else
+            connect(action, &QAction::triggered, this, run);
     }
 
     resize(twips::toPixels(kInnerAreaTwips.width()),

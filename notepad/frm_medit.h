@@ -62,6 +62,10 @@ protected:
 private:
     // Asks for the name to save under; false when the dialog was cancelled.
     bool chooseSaveName();
+    // Adds the text of the file at path to Text1, telling the user what kept it from opening or
+    // what had to be replaced; false, with Text1 and Changed as they were, when nothing was
+    // added: the file could not be opened or the user cancelled.
+    bool appendFileText(const QString& path);
     // Writes the document to FileName and tells the user how that went.
     SaveResult writeDocument();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <QIODevice>
 #include <QStringDecoder>
@@ -21,33 +22,161 @@ std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray& bytes)
     return std::nullopt;
 }
 
-// The text with U+FFFD for each character that the text box cannot hold as it is and a save
-// could not write back: a surrogate without its partner, which stands for no character, and
-// U+FDD0 and U+FDD1, which the box takes for the marks of a frame.
-QString heldAsIs(QString text)
+// How much of some bytes is well-formed UTF-8 beyond ASCII, and how much is not.
+struct Utf8Census {
+    qint64 letters = 0;     // well-formed sequences of two to four bytes
+    qint64 strayBytes = 0;  // bytes in no well-formed sequence
+    qint64 nonAsciiBytes = 0;
+};
+
+// The length of the well-formed UTF-8 sequence at s (the Unicode standard's table of
+// well-formed byte sequences), 0 when none starts there.
+int sequenceLength(const unsigned char* s, const unsigned char* end)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate() || text[i] == u'\uFDD0' || text[i] == u'\uFDD1')
-            text[i] = QChar::ReplacementCharacter;
+    const auto within = [&](int k, unsigned low, unsigned high) { return s + k < end && s[k] >= low && s[k] <= high; };
+    const unsigned lead = s[0];
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return within(1, 0x80, 0xBF) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        return within(1, low, high) && within(2, 0x80, 0xBF) ? 3 : 0;
     }
-    return text;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        return within(1, low, high) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
 }
 
-QString decodedText(const QByteArray& bytes)
+Utf8Census utf8Census(const QByteArray& bytes)
+{
+    Utf8Census census;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = s + bytes.size();
+    while (s < end) {
+        if (*s < 0x80) {
+            ++s;
+            continue;
+        }
+        const int length = sequenceLength(s, end);
+        if (length == 0) {
+            ++census.strayBytes;
+            ++census.nonAsciiBytes;
+            ++s;
+        } else {
+            ++census.letters;
+            census.nonAsciiBytes += length;
+            s += length;
+        }
+    }
+    return census;
+}
+
+// Real Windows-1251 Russian text is almost never UTF-8: its letters are bytes at or above
+// 0xC0 followed by more such bytes, so most of its bytes beyond ASCII are stray in UTF-8.
+bool mostlyUtf8(const Utf8Census& census)
+{
+    return census.letters > 0 && census.strayBytes * 100 < census.nonAsciiBytes;
+}
+
+// The file's characters, with the number of stray UTF-8 bytes they replace.
+std::pair<QString, qint64> decodedText(const QByteArray& bytes)
 {
     if (const auto utf16 = utf16Encoding(bytes)) {
         QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
-        return heldAsIs(decoder(bytes));
+        return {decoder(bytes), 0};
     }
-    // Stateless, so that a sequence cut short at the end counts as invalid too.
+    // Stateless, so that a sequence cut short at the end counts as invalid too; each invalid
+    // sequence becomes U+FFFD.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
-        return heldAsIs(text);
+        return {std::move(text), 0};
+    const Utf8Census census = utf8Census(bytes);
+    if (mostlyUtf8(census))
+        return {std::move(text), census.strayBytes};
     QStringDecoder windows1251("Windows-1251");
-    return windows1251(bytes);
+    return {windows1251(bytes), 0};
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Puts the text in the form the notepad holds: the characters it cannot keep become U+FFFD,
+// every line ends with CR LF. The lines are counted and their UTF-8 size measured on the way.
+// Reads the characters once; only a file whose line ends are not all CR LF is rewritten, from
+// its end backwards in the same buffer, so that it is never copied whole.
+NotepadText inNotepadForm(QString text)
+{
+    NotepadText result;
+    const qsizetype size = text.size();
+    QChar* data = text.data();  // the string is this function's own: no copy is made
+    qsizetype added = 0;        // characters that the line ends need beyond their own
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c < 0x80) {
+            if (c == u'\r' || c == u'\n') {
+                ++result.lineCount;
+                bytes += 2;
+                if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+                    ++i;
+                else
+                    ++added;
+                continue;
+            }
+            if (c == 0)
+                data[i] = QChar::ReplacementCharacter;
+            bytes += c == 0 ? 3 : 1;
+        } else if (c < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && data[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            ++result.lineCount;
+            bytes += 2;
+            ++added;
+        } else {
+            // A surrogate without its partner stands for no character; the box takes U+FDD0
+            // and U+FDD1 for the marks of a frame.
+            if (QChar::isSurrogate(c) || c == 0xFDD0 || c == 0xFDD1)
+                data[i] = QChar::ReplacementCharacter;
+            bytes += 3;
+        }
+    }
+    const bool lastLineOpen = size > 0 && !isLineEnd(data[size - 1]);
+    if (lastLineOpen) {
+        ++result.lineCount;
+        bytes += 2;
+    }
+    if (added > 0 || lastLineOpen) {
+        text.resize(size + added + (lastLineOpen ? 2 : 0));
+        data = text.data();
+        qsizetype from = size, to = size + added;
+        QChar after;         // the character that followed data[from] before it moved
+        while (from < to) {  // equal once no line end that grows is left before them
+            const QChar c = data[--from];
+            const bool crBeforeLf = c == u'\r' && after == u'\n';
+            const bool lfAfterCr = c == u'\n' && from > 0 && data[from - 1] == u'\r';
+            if (isLineEnd(c) && !crBeforeLf && !lfAfterCr) {
+                data[--to] = u'\n';
+                data[--to] = u'\r';
+            } else {
+                data[--to] = c;
+            }
+            after = c;
+        }
+        if (lastLineOpen) {
+            data[size + added] = u'\r';
+            data[size + added + 1] = u'\n';
+        }
+    }
+    result.lines = std::move(text);
+    result.utf8Bytes = bytes;
+    return result;
 }
 
 }  // namespace
@@ -66,34 +195,25 @@ bool writeNotepadFile(QIODevice& device, const QString& text)
         return device.write(bytes) == bytes.size();
     };
     for (qsizetype at = 0; at < text.size(); at += kPiece) {
-        if (!write(QStringView(text).sliced(at, std::min(kPiece, text.size() - at))))
+        QStringView piece = QStringView(text).sliced(at, std::min(kPiece, text.size() - at));
+        for (qsizetype separator = piece.indexOf(QChar::LineSeparator); separator >= 0;
+             separator = piece.indexOf(QChar::LineSeparator)) {
+            if (!write(piece.first(separator)) || !write(kLineEnd))
+                return false;
+            piece = piece.sliced(separator + 1);
+        }
+        if (!write(piece))
             return false;
     }
     return write(kLineEnd);
 }
 
-QString decodeNotepadFile(const QByteArray& bytes)
+NotepadText decodeNotepadFile(const QByteArray& bytes)
 {
-    const QString text = decodedText(bytes);
-    QString lines;
-    lines.reserve(text.size() + text.size() / 8 + kLineEnd.size());
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A paragraph separator ends a line in the text box as well.
-        if (c != u'\r' && c != u'\n' && c != QChar::ParagraphSeparator)
-            continue;
-        lines += QStringView(text).sliced(start, i - start);
-        lines += kLineEnd;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) {
-        lines += QStringView(text).sliced(start);
-        lines += kLineEnd;
-    }
-    return lines;
+    auto [text, replacedBytes] = decodedText(bytes);
+    NotepadText result = inNotepadForm(std::move(text));
+    result.replacedBytes = replacedBytes;
+    return result;
 }
 
 bool isNotepadText(const QByteArray& bytes) { return utf16Encoding(bytes) || !bytes.contains('\0'); }

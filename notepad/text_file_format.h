@@ -8,17 +8,30 @@ class QIODevice;
 // Writes the bytes a notepad file holds for a text: the text unchanged, its line ends
 // included, followed by one CR LF, in the locale's encoding (UTF-8) without a byte order
 // mark, except before a text that itself starts with U+FEFF, which opening would otherwise
-// take for one. They go out in pieces, so that a long text is not copied whole once more. False
-// when the device took fewer bytes than it was given.
+// take for one. A line separator (U+2028, Shift+Enter in the text box) is written as CR LF,
+// as the box shows it. The bytes go out in pieces, so that a long text is not copied whole
+// once more. False when the device took fewer bytes than it was given.
 bool writeNotepadFile(QIODevice& device, const QString& text);
 
-// The text that opening a file adds to the notepad: every line of the file followed by
-// CR LF. CR LF, a lone LF, a lone CR and U+2029 each end a line, and a last line without an
-// end gets one; an empty file adds nothing. A character the text box cannot hold as it is
-// (a lone surrogate, U+FDD0, U+FDD1) becomes U+FFFD. The bytes are UTF-16 after a UTF-16 byte order
-// mark (Windows Notepad's "Unicode"), UTF-8 when they are valid UTF-8 (a leading byte order
-// mark is dropped), otherwise Windows-1251, as files made on Windows are.
-QString decodeNotepadFile(const QByteArray& bytes);
+// What opening a file adds to the notepad.
+struct NotepadText {
+    // Every line of the file followed by CR LF. CR LF, a lone LF, a lone CR, U+2028 and
+    // U+2029 each end a line, and a last line without an end gets one; an empty file adds
+    // nothing. A character that the text box cannot hold as it is or that opening the saved
+    // file would refuse (a lone surrogate, U+FDD0, U+FDD1, U+0000) becomes U+FFFD.
+    QString lines;
+    qsizetype lineCount = 0;
+    qint64 utf8Bytes = 0;  // the size of lines in UTF-8: what a save writes for them
+    // The bytes of a file read as UTF-8 that were not UTF-8, each sequence of them now U+FFFD.
+    qint64 replacedBytes = 0;
+};
+
+// The bytes are UTF-16 after a UTF-16 byte order mark (Windows Notepad's "Unicode"); UTF-8
+// when they are UTF-8 but for a small share of stray bytes (under 1 % of the bytes outside
+// ASCII, with at least one valid UTF-8 letter beyond ASCII), as in a file cut in the middle
+// of a letter or with a damaged byte; otherwise Windows-1251, as files made on Windows are.
+// A leading UTF-8 byte order mark is dropped.
+NotepadText decodeNotepadFile(const QByteArray& bytes);
 
 // Whether the bytes are text: a NUL byte marks a binary file, except in UTF-16.
 bool isNotepadText(const QByteArray& bytes);

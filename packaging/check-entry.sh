@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that what an installed desktop entry names is installed beside it: its Exec
-# program in bin, its Icon in the hicolor theme at each size the theme is given, drawn at
+# program in games, its Icon in the hicolor theme at each size the theme is given, drawn at
 # that size, and as a vector picture.
 # Usage: check-entry.sh PREFIX DESKTOP_FILE   (PREFIX is the staged /usr)
 set -euo pipefail
@@ -12,7 +12,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 program=$(key Exec)
-[ -x "$prefix/bin/${program%% *}" ] || fail "Exec=$program is not installed in $prefix/bin"
+[ -x "$prefix/games/${program%% *}" ] || fail "Exec=$program is not installed in $prefix/games"
 
 icon=$(key Icon)
 for size in 24 48 256; do

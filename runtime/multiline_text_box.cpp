@@ -1,7 +1,10 @@
 #include "runtime/multiline_text_box.h"
 
+#include <algorithm>
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "runtime/handle_binding.h"
 
@@ -50,6 +53,38 @@ QPlainTextEdit* MultiLineTextBox::edit() const { return &boundObject(edit_, kind
 QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }
 bool MultiLineTextBox::isEmpty() const { return edit()->document()->isEmpty(); }
+
+bool MultiLineTextBox::appendText(const QString& text, const std::function<bool(qsizetype added)>& goOn)
+{
+    constexpr qsizetype kPiece = 1 << 20;  // characters
+    QTextDocument* document = edit()->document();
+    const bool undoable = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    const int start = end.position();
+    bool whole = true;
+    for (qsizetype at = 0; at < text.size() && whole;) {
+        // A piece ends after a line end where it can, and never inside CR LF or a surrogate pair.
+        qsizetype next = std::min(at + kPiece, text.size());
+        if (next < text.size()) {
+            const qsizetype lineEnd = text.lastIndexOf(u'\n', next - 1);
+            if (lineEnd >= at)
+                next = lineEnd + 1;
+            else if (text[next - 1] == u'\r' || text[next - 1].isHighSurrogate())
+                ++next;
+        }
+        end.insertText(text.sliced(at, next - at));
+        at = next;
+        whole = goOn(at);
+    }
+    if (!whole) {
+        end.setPosition(start, QTextCursor::KeepAnchor);
+        end.removeSelectedText();
+    }
+    document->setUndoRedoEnabled(undoable);
+    return whole;
+}
 
 QString MultiLineTextBox::selText() const { return withLineEnds(edit()->textCursor().selectedText()); }
 void MultiLineTextBox::setSelText(const QString& text)

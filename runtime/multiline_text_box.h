@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "runtime/controls.h"
@@ -18,6 +20,10 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // Adds text at the end, a piece at a time, asking goOn after each piece with the
+    // characters added so far whether to go on. Stopped, it takes the added text out again and
+    // returns false. Either way the box keeps no undo steps, as after setText.
+    bool appendText(const QString& text, const std::function<bool(qsizetype added)>& goOn);
     // Whether the text is empty, without building it.
     bool isEmpty() const;
 

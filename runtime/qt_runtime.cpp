@@ -37,7 +37,7 @@ void keepLinesWhole(QMessageBox& box, const QString& prompt)
 QtRuntime::QtRuntime() = default;
 QtRuntime::~QtRuntime() = default;
 
-int QtRuntime::MsgBox(const QString& prompt, int style, const QString& title)
+msg::Answer QtRuntime::MsgBox(const QString& prompt, msg::Style style, const QString& title)
 {
     const bool yesNo = style == msg::YesNoQuestion || style == msg::YesNoWarning;
     const QMessageBox::Icon icon = style == msg::YesNoQuestion  ? QMessageBox::Question

@@ -19,7 +19,7 @@ public:
     // Message boxes are modal to this window.
     void setDialogParent(QWidget* parent) { parent_ = parent; }
 
-    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    msg::Answer MsgBox(const QString& prompt, msg::Style style, const QString& title) override;
     void End() override;
     void Randomize() override;
     QString currentDateText() override;
@@ -27,6 +27,7 @@ public:
 
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
+    std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override;
     QPrinter& printer() override;
     std::optional<int> ShowPrinter() override;
     std::optional<QFont> ShowFont(const QFont& current) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QFont>
@@ -9,18 +10,26 @@
 
 class QPrinter;
 
-// Message-box styles and answers.
+// Message-box styles and answers, by their numbers; a style is no answer, nor an answer a
+// style. Their names are also the namespace's own: msg::YesNoQuestion, msg::Yes.
 namespace msg {
-inline constexpr int OkOnly = 0;
-inline constexpr int YesNoQuestion = 36;
-inline constexpr int YesNoWarning = 52;
-inline constexpr int Ok = 1;
-inline constexpr int Yes = 6;
-inline constexpr int No = 7;
+enum class Style { OkOnly = 0, YesNoQuestion = 36, YesNoWarning = 52 };
+enum class Answer { Ok = 1, Yes = 6, No = 7 };
+using enum Style;
+using enum Answer;
 }  // namespace msg
 
 // The title every window and untitled message box of the program carries.
 QString applicationTitle();
+
+// A long job's sign of life (Runtime::startProgress).
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // How far the job has come, out of its total; lets the windows repaint. False once the
+    // user has cancelled.
+    virtual bool advance(qint64 done) = 0;
+};
 
 // Everything modal or from the outside world that the windows use. The program runs on
 // the Qt implementation; tests answer through a scripted one and read what was asked.
@@ -29,7 +38,7 @@ public:
     virtual ~Runtime() = default;
 
     // A modal message box; an empty title shows the application's title.
-    virtual int MsgBox(const QString& prompt, int style = msg::OkOnly, const QString& title = {}) = 0;
+    virtual msg::Answer MsgBox(const QString& prompt, msg::Style style = msg::OkOnly, const QString& title = {}) = 0;
 
     // Ends the program at once.
     virtual void End() = 0;
@@ -46,6 +55,11 @@ public:
     // The open and save dialogs: the chosen file's full path, empty when cancelled.
     virtual QString ShowOpen(const FileDialogRequest& request) = 0;
     virtual QString ShowSave(const FileDialogRequest& request) = 0;
+
+    // Shows how a long job goes: a dialog with the label, a bar and a cancel button, modal to
+    // the whole program, once the job has run for about half a second. It closes with the
+    // object returned.
+    virtual std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) = 0;
 
     // The printer, and its print dialog: the number of copies chosen, nothing when cancelled.
     // The printer is left to print every page once; the caller prints the copies itself.

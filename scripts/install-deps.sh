@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the program need.
 # Packages already present are left alone, so a second run installs nothing.
-# Usage: install-deps.sh [GROUP...]; the group fuzz adds clang and its libFuzzer runtime
-# for make fuzz.
+# Usage: install-deps.sh [GROUP...]; the group clang adds clang and its sanitizer and
+# libFuzzer runtime for make test-asan and make fuzz.
 set -euo pipefail
 
 packages=(
@@ -10,14 +10,15 @@ packages=(
   qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   libbenchmark-dev
   poppler-utils
+  bindfs util-linux
 )
 
 for group in "$@"; do
   case $group in
-    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    clang) packages+=(clang libclang-rt-14-dev) ;;
     *)
       echo "install-deps.sh: unknown group $group" >&2
       exit 2

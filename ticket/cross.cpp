@@ -9,8 +9,8 @@ std::optional<Cross> crossOf(const TicketGrid& grid, std::optional<qint16> numbe
         if (e.number == n)
             return e.cross;
     const int columnCount = int(grid.columns.size());
-    const Span& x = grid.columns[(n - 1) % columnCount];
-    const Span& y = grid.rows[(n - 1) / columnCount];
+    const TwipRange& x = grid.columns[(n - 1) % columnCount];
+    const TwipRange& y = grid.rows[(n - 1) / columnCount];
     return Cross{{float(x.from), float(y.from), float(x.to), float(y.to)},
                  {float(x.from), float(y.to), float(x.to), float(y.from)}};
 }

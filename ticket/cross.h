@@ -17,7 +17,7 @@ struct Cross {
 };
 
 // The first and last twips of a grid column (x) or row (y).
-struct Span {
+struct TwipRange {
     int from, to;
 };
 
@@ -30,8 +30,8 @@ struct CrossException {
 // The numbered cells of a ticket picture in window twips: number n stands in row
 // (n - 1) / columns and column (n - 1) % columns, counting from 0.
 struct TicketGrid {
-    std::span<const Span> columns;
-    std::span<const Span> rows;
+    std::span<const TwipRange> columns;
+    std::span<const TwipRange> rows;
     std::span<const CrossException> exceptions;
     int highest;  // numbers 1..highest have a cell
 };

@@ -16,6 +16,12 @@ void mark(Canvas& canvas, const TicketGrid& grid, std::optional<qint16> number)
 
 }  // namespace
 
+MarksView MarksView::of(Form1Module& m)
+{
+    const Form1State& s = m.state;
+    return {m.drawing, {s.Num1Val, s.Num2Val, s.Num3Val, s.Num4Val, s.Num5Val, s.Num6Val}};
+}
+
 void Marks::MarkA1() { mark(m_.drawing, kTicketA, m_.state.Num1Val); }
 void Marks::MarkA2() { mark(m_.drawing, kTicketA, m_.state.Num2Val); }
 void Marks::MarkA3() { mark(m_.drawing, kTicketA, m_.state.Num3Val); }

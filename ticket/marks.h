@@ -1,14 +1,30 @@
 #pragma once
 
+#include <optional>
+
+#include <QtGlobal>
+
 #include "core/outcalls.h"
 
 struct Form1Module;
+class Canvas;
+
+// What the marks touch: the drawn main numbers, and the window's drawing.
+struct MarksView {
+    Canvas& drawing;
+    struct State {
+        const std::optional<qint16>&Num1Val, &Num2Val, &Num3Val, &Num4Val, &Num5Val;
+        const qint16& Num6Val;
+    } state;
+
+    static MarksView of(Form1Module& m);
+};
 
 // Crossing out the drawn main numbers on the ticket picture, each mark reading its own
 // field of the window's state: ticket A for 5 of 36 and 6 of 45, ticket B for the others.
-class Marks : public TicketMarking {
+class Marks final : public TicketMarking {
 public:
-    explicit Marks(Form1Module& module) : m_(module) {}
+    explicit Marks(const MarksView& view) : m_(view) {}
 
     void MarkA1() override;
     void MarkA2() override;
@@ -23,5 +39,5 @@ public:
     void MarkB5() override;
 
 private:
-    Form1Module& m_;
+    MarksView m_;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<Span, 6> kColumnsA{{
+constexpr std::array<TwipRange, 6> kColumnsA{{
     {1600, 2000},  // column 1
     {2190, 2590},  // column 2
     {2780, 3170},  // column 3
@@ -14,7 +14,7 @@ constexpr std::array<Span, 6> kColumnsA{{
     {4530, 4910},  // column 6
 }};
 
-constexpr std::array<Span, 8> kRowsA{{
+constexpr std::array<TwipRange, 8> kRowsA{{
     {1150, 1500},  // row 1: 1-6
     {1690, 2040},  // row 2: 7-12
     {2220, 2560},  // row 3: 13-18
@@ -33,7 +33,7 @@ constexpr std::array<CrossException, 4> kExceptionsA{{
     {39, {{2750, 4300, 3170, 4640}, {2750, 4640, 3170, 4300}}},
 }};
 
-constexpr std::array<Span, 8> kColumnsB{{
+constexpr std::array<TwipRange, 8> kColumnsB{{
     {1100, 1450},  // column 1
     {1600, 2000},  // column 2
     {2190, 2590},  // column 3
@@ -44,7 +44,7 @@ constexpr std::array<Span, 8> kColumnsB{{
     {5110, 5500},  // column 8
 }};
 
-constexpr std::array<Span, 9> kRowsB{{
+constexpr std::array<TwipRange, 9> kRowsB{{
     {1150, 1500},  // row 1: 1-8
     {1690, 2040},  // row 2: 9-16
     {2220, 2560},  // row 3: 17-24

@@ -40,54 +40,81 @@ void DrawTest::loadSeedsAndResets()
 
 void DrawTest::numbersStayInRangeAndDistinct_data() { addLotteryRows(); }
 
-// Every tick of many draws: main numbers distinct and in range, extras in range and the two
-// extras of the two-extra lotteries different; the bound itself never comes out.
+namespace {
+
+// A lottery's ranges, and what the draws of a test have brought up so far.
+struct Ranges {
+    int mainHighest, extraHighest, extras;
+};
+struct Seen {
+    QSet<int> main, extra;
+};
+
+// One tick: main numbers distinct and in range, extras in range and the two extras
+// different.
+void checkTick(CoreFixture& f, const Ranges& r, Seen& seen)
+{
+    const QList<int> main = f.mainNumbers();
+    QCOMPARE(QSet<int>(main.begin(), main.end()).size(), main.size());
+    for (int n : main) {
+        QVERIFY2(n >= 1 && n <= r.mainHighest, qPrintable(QString::number(n)));
+        seen.main.insert(n);
+    }
+    if (r.extras == 0)
+        return;
+    const int first = f.m.Text(19).text().toInt();
+    const int second = f.m.Text(18).text().toInt();
+    QVERIFY(first >= 1 && first <= r.extraHighest);
+    QVERIFY(second >= 1 && second <= r.extraHighest);
+    QVERIFY(first != second);
+    seen.extra.insert(second);
+}
+
+// After a draw, the state that the line and the marks read holds what the boxes show.
+void checkStateMatchesTheBoxes(CoreFixture& f, bool six, const Ranges& r)
+{
+    QCOMPARE(f.m.state.Num1Str, (six ? f.m.shar1 : f.m.shar7).text());
+    QCOMPARE(f.m.state.Num5Str, (six ? f.m.shar5 : f.m.shar11).text());
+    QCOMPARE(*f.m.state.Num5Val, qint16((six ? f.m.shar5 : f.m.shar11).text().toInt()));
+    if (six) {
+        QCOMPARE(f.m.state.Num6Str, f.m.shar6.text());
+        QVERIFY(f.m.state.Extra2Str.isEmpty());
+    } else {
+        QCOMPARE(f.m.state.Extra2Str, f.m.Text(18).text());
+        QCOMPARE(f.m.state.Num6Val, qint16(f.m.Text(19).text().toInt()));
+        QCOMPARE(f.m.state.Num6Str, r.extras == 2 ? f.m.Text(19).text() : QString());
+    }
+}
+
+}  // namespace
+
+// Every tick of many draws is sound and every draw's state matches its boxes; over the
+// draws every number of the ranges comes out, and the bound itself never does.
 void DrawTest::numbersStayInRangeAndDistinct()
 {
     QFETCH(Lottery, lottery);
     QFETCH(int, mainHighest);
     QFETCH(int, extraHighest);
     QFETCH(int, extras);
+    const Ranges ranges{mainHighest, extraHighest, extras};
     CoreFixture f;
     f.showLottery(lottery);
-    QSet<int> seenMain;
-    QSet<int> seenExtra;
-    const bool six = lottery == Lottery::SixOf45;
+    Seen seen;
     for (int draw = 0; draw < 1000; ++draw) {
         f.driver.pressStart();
         for (int tick = 0; tick < 20; ++tick) {
             f.driver.tick();
-            const QList<int> main = f.mainNumbers();
-            QCOMPARE(QSet<int>(main.begin(), main.end()).size(), main.size());
-            for (int n : main) {
-                QVERIFY2(n >= 1 && n <= mainHighest, qPrintable(QString::number(n)));
-                seenMain.insert(n);
-            }
-            if (extras == 0)
-                continue;
-            const int first = f.m.Text(19).text().toInt();
-            const int second = f.m.Text(18).text().toInt();
-            QVERIFY(first >= 1 && first <= extraHighest);
-            QVERIFY(second >= 1 && second <= extraHighest);
-            QVERIFY(first != second);
-            seenExtra.insert(second);
+            checkTick(f, ranges, seen);
+            if (QTest::currentTestFailed())
+                return;
         }
-        // The state the line and the marks read holds what the boxes show.
-        QCOMPARE(f.m.state.Num1Str, (six ? f.m.shar1 : f.m.shar7).text());
-        QCOMPARE(f.m.state.Num5Str, (six ? f.m.shar5 : f.m.shar11).text());
-        QCOMPARE(*f.m.state.Num5Val, qint16((six ? f.m.shar5 : f.m.shar11).text().toInt()));
-        if (six) {
-            QCOMPARE(f.m.state.Num6Str, f.m.shar6.text());
-            QVERIFY(f.m.state.Extra2Str.isEmpty());
-        } else {
-            QCOMPARE(f.m.state.Extra2Str, f.m.Text(18).text());
-            QCOMPARE(f.m.state.Num6Val, qint16(f.m.Text(19).text().toInt()));
-            QCOMPARE(f.m.state.Num6Str, extras == 2 ? f.m.Text(19).text() : QString());
-        }
+        checkStateMatchesTheBoxes(f, lottery == Lottery::SixOf45, ranges);
+        if (QTest::currentTestFailed())
+            return;
         f.list.ClearVariants();
     }
-    QCOMPARE(seenMain.size(), mainHighest);
-    QCOMPARE(seenExtra.size(), extraHighest);
+    QCOMPARE(seen.main.size(), mainHighest);
+    QCOMPARE(seen.extra.size(), extraHighest);
 }
 
 void DrawTest::extraMayEqualAMainNumber()

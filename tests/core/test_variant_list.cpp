@@ -157,7 +157,7 @@ void VariantListTest::eighteenthDrawAsksAndYesKeepsTheList()
     QVERIFY(f.rt.shown[0].title.isEmpty());
     QCOMPARE(f.m.state.MainTop, qint16(msg::Yes));
     QStringList before;
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         QVERIFY(!f.m.Text(k).text().isEmpty());
         QCOMPARE(f.m.state.VariantLines[k], f.m.Text(k).text());
         before << f.m.Text(k).text();
@@ -185,7 +185,7 @@ void VariantListTest::eighteenthDrawAndNoEmptiesEverything()
     QCOMPARE(f.rt.shown.size(), 2);
     QCOMPARE(f.rt.shown[1].prompt, QStringLiteral("Все варианты будут удалены"));
     QCOMPARE(f.rt.shown[1].style, msg::OkOnly);
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         QVERIFY(f.m.Text(k).text().isEmpty());
         QVERIFY(f.m.state.VariantLines[k].isEmpty());
     }

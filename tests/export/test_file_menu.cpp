@@ -33,7 +33,7 @@ struct ExportFixture {
     ScriptedRuntime& rt = core.rt;
     Form1Module& m = core.m;
     Notepad notepad{rt};
-    FileMenu menu{m, rt, notepad};
+    FileMenu menu{FileMenuView::of(m), rt, notepad};
 
     // The main window shows, as it does when the user picks a menu entry.
     void bareShow() { core.bare.window.show(); }
@@ -43,7 +43,7 @@ struct ExportFixture {
 
 void FileMenuTest::exportTextHasTwentyLines()
 {
-    std::array<QString, 18> lines;
+    std::array<QString, kVariantSlots> lines;
     lines[0] = QStringLiteral("1, 2, 3, 4, 5, 6");
     lines[1] = QStringLiteral("7, 8, 9, 10, 11, 12");
     lines[2] = QStringLiteral("13, 14, 15, 16, 17, 18");
@@ -175,12 +175,12 @@ void FileMenuTest::exitAsksWhenEitherHoldsText_data()
 {
     QTest::addColumn<bool>("variants");
     QTest::addColumn<bool>("notepadText");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     for (bool variants : {false, true}) {
         for (bool notepadText : {false, true}) {
             if (!variants && !notepadText)
                 continue;
-            for (int answer : {msg::Yes, msg::No})
+            for (msg::Answer answer : {msg::Yes, msg::No})
                 QTest::addRow("%s%s, %s", variants ? "variants" : "", notepadText ? " notepad text" : "",
                               answer == msg::Yes ? "yes" : "no")
                     << variants << notepadText << answer;
@@ -193,7 +193,7 @@ void FileMenuTest::exitAsksWhenEitherHoldsText()
 {
     QFETCH(bool, variants);
     QFETCH(bool, notepadText);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     ExportFixture f;
     f.bareShow();
     if (variants)

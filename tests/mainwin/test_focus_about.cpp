@@ -90,7 +90,7 @@ void FocusAboutTest::tabNeverStopsOnAVariantBox()
     // Forwards from the title box through the whole chain: never on a variant box for long.
     for (int press = 0; press < 60; ++press) {
         QTest::keyClick(focused(f.window), Qt::Key_Tab);
-        for (int k = 0; k < 20; ++k)
+        for (int k = 0; k < kTextBoxes; ++k)
             QVERIFY(focused(f.window) != f.m.Text(k).widget());
     }
 }

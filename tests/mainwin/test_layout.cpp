@@ -544,7 +544,7 @@ void LayoutTest::fontsResolveToInstalledFonts_data()
         QTest::newRow(qPrintable(name)) << name << sans << true;
     for (const char* name : {"Label1", "Label3"})
         QTest::newRow(name) << QString::fromLatin1(name) << narrow << false;
-    for (int k = 0; k <= 17; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         const QString name = QStringLiteral("Text(%1)").arg(k);
         QTest::newRow(qPrintable(name)) << name << sans << false;
     }
@@ -588,7 +588,7 @@ void LayoutTest::widestLinesFitTheirBoxes()
         const int horizontalMargins = 2 * 2 + 2;  // the text box's own margins, and a pixel spare
         return w->fontMetrics().horizontalAdvance(text) + horizontalMargins <= w->width();
     };
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         QVERIFY(fits(f.m.Text(k), QStringLiteral("45, 44, 43, 42, 41, 40")));
         QVERIFY(fits(f.m.Text(k), QStringLiteral("36, 35, 34, 33, 32 + 4")));
     }

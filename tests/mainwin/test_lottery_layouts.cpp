@@ -97,6 +97,94 @@ QPointF centreOf(const Cross& c)
     return QPointF((c.falling.x1 + c.falling.x2) / 2, (c.falling.y1 + c.falling.y2) / 2);
 }
 
+// The steps of a layout's check against its design, in the order the layout takes them.
+
+void checkTicketAndBallRow(M& m, const Expected& e)
+{
+    QVERIFY(m.Image(e.ticket).visible());
+    QCOMPARE(m.Image11.visible(), e.sixBalls);
+    for (int k = 0; k < 5; ++k) {
+        Picture& ball = m.Image(6 + k);
+        QCOMPARE(QSize(ball.width(), ball.height()), e.ballPicture);
+        QCOMPARE(ball.picture().cacheKey(), (e.ballPicture == kRussianBall    ? m.Image13
+                                             : e.ballPicture == kEuropeanBall ? m.Image14
+                                                                              : m.Image12)
+                                                .picture()
+                                                .cacheKey());
+        QCOMPARE(ball.left(), e.pictureLefts[k]);
+        QCOMPARE(ball.top(), e.picturesTop);
+        QCOMPARE(m.shar(7 + k).left(), e.boxLefts[k]);
+        QCOMPARE(m.shar(7 + k).top(), e.boxesTop);
+    }
+    QCOMPARE(m.Knopka2.top(), e.knopka2Top);
+    QCOMPARE(m.Knopka.top(), e.knopkaTop);
+    QCOMPARE(m.Knopka.left(), 2400);
+}
+
+void checkVariantColumn(M& m, const Expected& e)
+{
+    QCOMPARE(m.state.Idx, qint16(18));
+    for (int k = 0; k < kVariantSlots; ++k) {
+        QCOMPARE(m.Text(k).width(), e.columnWidth);
+        QCOMPARE(m.Text(k).left(), e.columnLeft);
+        QVERIFY(m.Text(k).text().isEmpty());
+    }
+}
+
+void checkTitleAndLabels(M& m, const Expected& e)
+{
+    QCOMPARE(m.Text19.text(), e.title);
+    QCOMPARE(m.Text19.left(), e.titleLeft);
+    QCOMPARE(m.Text19.width(), e.titleWidth);
+    QCOMPARE(m.Label4.visible(), e.label4);
+    if (e.label4) {
+        QCOMPARE(m.Label4.caption(), e.label4Caption);
+        QCOMPARE(QList<int>({m.Label4.left(), m.Label4.top(), m.Label4.width()}),
+                 QList<int>({e.label4Left, e.label4Top, e.label4Width}));
+    }
+    QCOMPARE(m.Label6.visible(), e.label6);
+    if (e.label6) {
+        QCOMPARE(m.Label6.caption(), QStringLiteral("EuroJackpot"));
+        QCOMPARE(m.Label6.left(), 2520);
+        QCOMPARE(m.Label6.top(), 5040);
+    }
+}
+
+void checkExtraBoxes(M& m, const Expected& e)
+{
+    QCOMPARE(m.Text(18).visible(), e.text18Left >= 0);
+    if (e.text18Left >= 0)
+        QCOMPARE(QPoint(m.Text(18).left(), m.Text(18).top()), QPoint(e.text18Left, e.text18Top));
+    QCOMPARE(m.Text(19).visible(), e.text19);
+    if (e.text19)
+        QCOMPARE(QPoint(m.Text(19).left(), m.Text(19).top()), QPoint(4440, 4320));
+}
+
+void checkStartButtonAndChoices(M& m, const Expected& e)
+{
+    QVERIFY((m.*e.start).visible());
+    QCOMPARE(m.box.text(), QStringLiteral("0"));
+    for (MenuItem* entry : lotteryEntries(m))
+        QCOMPARE(entry->checked(), entry == &(m.*e.checked));
+    for (Button* button : modeButtons(m))
+        QCOMPARE(button->visible(), button != &(m.*e.modeButton));
+}
+
+void checkBallBoxes(M& m, const Expected& e)
+{
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(m.shar(k).visible(), e.sixBalls);
+        if (e.sixBalls)
+            QVERIFY(m.shar(k).text().isEmpty());
+    }
+    for (int k = 7; k <= 11; ++k) {
+        if (e.sixBalls)
+            QVERIFY(!m.shar(k).visible());
+        QVERIFY(m.shar(k).text().isEmpty());
+    }
+    QVERIFY((m.*e.start).hasFocus());
+}
+
 }  // namespace
 
 void LotteryLayoutsTest::layoutStandsAsDesigned_data()
@@ -119,69 +207,12 @@ void LotteryLayoutsTest::layoutStandsAsDesigned()
     (f.window.layouts().*e.layout)();
 
     checkWindowWhole(m, lottery);
-    QVERIFY(m.Image(e.ticket).visible());
-    QCOMPARE(m.Image11.visible(), e.sixBalls);
-    for (int k = 0; k < 5; ++k) {
-        Picture& ball = m.Image(6 + k);
-        QCOMPARE(QSize(ball.width(), ball.height()), e.ballPicture);
-        QCOMPARE(ball.picture().cacheKey(), (e.ballPicture == kRussianBall    ? m.Image13
-                                             : e.ballPicture == kEuropeanBall ? m.Image14
-                                                                              : m.Image12)
-                                                .picture()
-                                                .cacheKey());
-        QCOMPARE(ball.left(), e.pictureLefts[k]);
-        QCOMPARE(ball.top(), e.picturesTop);
-        QCOMPARE(m.shar(7 + k).left(), e.boxLefts[k]);
-        QCOMPARE(m.shar(7 + k).top(), e.boxesTop);
+    for (auto step : {checkTicketAndBallRow, checkVariantColumn, checkTitleAndLabels, checkExtraBoxes,
+                      checkStartButtonAndChoices, checkBallBoxes}) {
+        if (QTest::currentTestFailed())
+            return;
+        step(m, e);
     }
-    QCOMPARE(m.Knopka2.top(), e.knopka2Top);
-    QCOMPARE(m.Knopka.top(), e.knopkaTop);
-    QCOMPARE(m.Knopka.left(), 2400);
-    QCOMPARE(m.state.Idx, qint16(18));
-    for (int k = 0; k < 18; ++k) {
-        QCOMPARE(m.Text(k).width(), e.columnWidth);
-        QCOMPARE(m.Text(k).left(), e.columnLeft);
-        QVERIFY(m.Text(k).text().isEmpty());
-    }
-    QCOMPARE(m.Text19.text(), e.title);
-    QCOMPARE(m.Text19.left(), e.titleLeft);
-    QCOMPARE(m.Text19.width(), e.titleWidth);
-    QCOMPARE(m.Label4.visible(), e.label4);
-    if (e.label4) {
-        QCOMPARE(m.Label4.caption(), e.label4Caption);
-        QCOMPARE(QList<int>({m.Label4.left(), m.Label4.top(), m.Label4.width()}),
-                 QList<int>({e.label4Left, e.label4Top, e.label4Width}));
-    }
-    QCOMPARE(m.Label6.visible(), e.label6);
-    if (e.label6) {
-        QCOMPARE(m.Label6.caption(), QStringLiteral("EuroJackpot"));
-        QCOMPARE(m.Label6.left(), 2520);
-        QCOMPARE(m.Label6.top(), 5040);
-    }
-    QCOMPARE(m.Text(18).visible(), e.text18Left >= 0);
-    if (e.text18Left >= 0)
-        QCOMPARE(QPoint(m.Text(18).left(), m.Text(18).top()), QPoint(e.text18Left, e.text18Top));
-    QCOMPARE(m.Text(19).visible(), e.text19);
-    if (e.text19)
-        QCOMPARE(QPoint(m.Text(19).left(), m.Text(19).top()), QPoint(4440, 4320));
-
-    QVERIFY((m.*e.start).visible());
-    QCOMPARE(m.box.text(), QStringLiteral("0"));
-    for (MenuItem* entry : lotteryEntries(m))
-        QCOMPARE(entry->checked(), entry == &(m.*e.checked));
-    for (Button* button : modeButtons(m))
-        QCOMPARE(button->visible(), button != &(m.*e.modeButton));
-    for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(m.shar(k).visible(), e.sixBalls);
-        if (e.sixBalls)
-            QVERIFY(m.shar(k).text().isEmpty());
-    }
-    for (int k = 7; k <= 11; ++k) {
-        if (e.sixBalls)
-            QVERIFY(!m.shar(k).visible());
-        QVERIFY(m.shar(k).text().isEmpty());
-    }
-    QVERIFY((m.*e.start).hasFocus());
 }
 
 void LotteryLayoutsTest::switchingBetweenLotteries_data()
@@ -189,10 +220,10 @@ void LotteryLayoutsTest::switchingBetweenLotteries_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     for (int from = 0; from < 5; ++from) {
         for (int to = 0; to < 5; ++to) {
-            QTest::addRow("%s to %s, empty list", kNames[from], kNames[to]) << from << to << false << 0;
+            QTest::addRow("%s to %s, empty list", kNames[from], kNames[to]) << from << to << false << msg::Yes;
             QTest::addRow("%s to %s, yes", kNames[from], kNames[to]) << from << to << true << msg::Yes;
             QTest::addRow("%s to %s, no", kNames[from], kNames[to]) << from << to << true << msg::No;
         }
@@ -207,7 +238,7 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     FormFixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
@@ -243,7 +274,7 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
         QCOMPARE(f.notepad.text().section(QStringLiteral("\r\n"), 1, 1), firstLine);
     QVERIFY(f.m.drawing.surface().segments().isEmpty());
     QCOMPARE(f.m.box.text(), QStringLiteral("0"));
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         QVERIFY(f.m.Text(k).text().isEmpty());
         QVERIFY(f.m.state.VariantLines[k].isEmpty());
     }
@@ -252,8 +283,8 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
 void LotteryLayoutsTest::euroJackpotToggle_data()
 {
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("empty list") << false << 0;
+    QTest::addColumn<msg::Answer>("answer");
+    QTest::newRow("empty list") << false << msg::Yes;
     QTest::newRow("variants, yes") << true << msg::Yes;
     QTest::newRow("variants, no") << true << msg::No;
 }
@@ -263,7 +294,7 @@ void LotteryLayoutsTest::euroJackpotToggle_data()
 void LotteryLayoutsTest::euroJackpotToggle()
 {
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     FormFixture f;
     f.window.layouts().Bil5_50();
     if (variants)

@@ -39,7 +39,7 @@ private slots:
 void MainWindowTest::closeRequestGoesThroughExit_data()
 {
     QTest::addColumn<bool>("variants");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("ends");
     QTest::newRow("empty list") << false << msg::No << 0 << 1;
@@ -50,7 +50,7 @@ void MainWindowTest::closeRequestGoesThroughExit_data()
 void MainWindowTest::closeRequestGoesThroughExit()
 {
     QFETCH(bool, variants);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(int, questions);
     QFETCH(int, ends);
     FormFixture f;
@@ -230,7 +230,7 @@ void MainWindowTest::fullListYesPutsTheVariantsIntoTheNotepad()
     const QStringList lines = f.notepad.text().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 20);
     QCOMPARE(lines[0], QStringLiteral("Sportloto 6 x 45"));
-    for (int k = 0; k < 18; ++k)
+    for (int k = 0; k < kVariantSlots; ++k)
         QCOMPARE(lines[1 + k], f.m.Text(k).text());
 }
 

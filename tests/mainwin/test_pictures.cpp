@@ -57,6 +57,20 @@ QImage load(const QString& name, int scale)
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
+// The picture that the current test row names in its column nameColumn, at the row's
+// scale (its column "scale").
+struct RowPicture {
+    QImage image;
+    int scale;
+};
+
+RowPicture rowPicture(const char* nameColumn)
+{
+    const QString& name = *static_cast<const QString*>(QTest::qData(nameColumn, qMetaTypeId<QString>()));
+    const int scale = *static_cast<const int*>(QTest::qData("scale", qMetaTypeId<int>()));
+    return {load(name, scale), scale};
+}
+
 // Pixel range of a scale-1 pixel range at the given scale.
 int from(int first, int scale) { return first * scale; }
 int to(int last, int scale) { return (last + 1) * scale - 1; }
@@ -138,8 +152,7 @@ private slots:
     void gridLines()
     {
         QFETCH(QString, ticket);
-        QFETCH(int, scale);
-        const QImage image = load(ticket, scale);
+        const auto [image, scale] = rowPicture("ticket");
         QVERIFY(!image.isNull());
         const Grid g = grid(ticket);
         const auto& v = g.verticals;
@@ -176,8 +189,7 @@ private slots:
     void shortLastRow()
     {
         QFETCH(QString, ticket);
-        QFETCH(int, scale);
-        const QImage image = load(ticket, scale);
+        const auto [image, scale] = rowPicture("ticket");
         QVERIFY(!image.isNull());
         const Grid g = grid(ticket);
         QStringList failures;
@@ -197,8 +209,7 @@ private slots:
     void cells()
     {
         QFETCH(QString, ticket);
-        QFETCH(int, scale);
-        const QImage image = load(ticket, scale);
+        const auto [image, scale] = rowPicture("ticket");
         QVERIFY(!image.isNull());
         const Grid g = grid(ticket);
         QStringList failures;
@@ -261,9 +272,7 @@ private slots:
     // and so must the corners, which lie outside the ball.
     void ballSpot()
     {
-        QFETCH(QString, ball);
-        QFETCH(int, scale);
-        const QImage image = load(ball, scale);
+        const auto [image, scale] = rowPicture("ball");
         QVERIFY(!image.isNull());
         QStringList failures;
         for (int y = from(22, scale); y <= to(52, scale); ++y) {
@@ -278,16 +287,16 @@ private slots:
 
     void iconShape_data()
     {
+        QTest::addColumn<QString>("icon");
         QTest::addColumn<int>("scale");
-        QTest::newRow("1x") << 1;
-        QTest::newRow("2x") << 2;
+        QTest::newRow("1x") << "icon" << 1;
+        QTest::newRow("2x") << "icon" << 2;
     }
 
     // The icon is a round shape: see-through corners, solid middle.
     void iconShape()
     {
-        QFETCH(int, scale);
-        const QImage image = load("icon", scale);
+        const auto [image, scale] = rowPicture("icon");
         QVERIFY(!image.isNull());
         const QRect all = image.rect();
         for (QPoint corner : {all.topLeft(), all.topRight(), all.bottomLeft(), all.bottomRight()})
@@ -314,12 +323,10 @@ private slots:
     // The word is there and stays within the columns the button shows.
     void buttonWord()
     {
-        QFETCH(QString, button);
-        QFETCH(int, scale);
         QFETCH(bool, darkWord);
         QFETCH(int, left);
         QFETCH(int, right);
-        const QImage image = load(button, scale);
+        const auto [image, scale] = rowPicture("button");
         QVERIFY(!image.isNull());
         QRect word;
         for (int y = 0; y < image.height(); ++y) {

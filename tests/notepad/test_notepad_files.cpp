@@ -44,9 +44,17 @@ void close(NotepadFixture& f, Closing way)
     }
 }
 
+// What happened to a saved document before the export's text comes in.
+enum class BeforeExport { Nothing, NewText, ClosedAndShown };
+
+// How the notepad came to hold unchanged text.
+enum class UnchangedBy { Creation, Save, Open };
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(BeforeExport)
+Q_DECLARE_METATYPE(UnchangedBy)
 
 class NotepadFilesTest : public QObject {
     Q_OBJECT
@@ -140,27 +148,31 @@ void NotepadFilesTest::cancelledDialogsChangeNothing()
 
 void NotepadFilesTest::titledDocumentSavesWithoutADialog_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::newRow("export into the titled document") << "";
-    QTest::newRow("after New") << "new";
-    QTest::newRow("after closing and showing again") << "reopen";
+    QTest::addColumn<BeforeExport>("before");
+    QTest::newRow("export into the titled document") << BeforeExport::Nothing;
+    QTest::newRow("after New") << BeforeExport::NewText;
+    QTest::newRow("after closing and showing again") << BeforeExport::ClosedAndShown;
 }
 
 // The export of the variants replaces the text in one assignment; Save then writes it to
 // the file used last at once.
 void NotepadFilesTest::titledDocumentSavesWithoutADialog()
 {
-    QFETCH(QString, before);
+    QFETCH(BeforeExport, before);
     NotepadFixture f;
     const QString path = f.path(QStringLiteral("t.txt"));
     f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
-    if (before == QStringLiteral("new")) {
+    switch (before) {
+    case BeforeExport::Nothing: break;
+    case BeforeExport::NewText:
         f.w().mnuFNew.action()->trigger();
         QVERIFY(f.notepad.text().isEmpty());
-    } else if (before == QStringLiteral("reopen")) {
+        break;
+    case BeforeExport::ClosedAndShown:
         QVERIFY(f.notepad.Unload());
         f.notepad.Show();
         QCOMPARE(f.w().windowTitle(), kFirstCaption);
+        break;
     }
     const QString exported = QStringLiteral("Sportloto 6 из 45\r\n1, 2, 3, 4, 5, 6\r\nData21.12.2024 9:05:07");
     f.notepad.setText(exported);
@@ -175,23 +187,25 @@ void NotepadFilesTest::titledDocumentSavesWithoutADialog()
 
 void NotepadFilesTest::saveOnUnchangedTextDoesNothing_data()
 {
-    QTest::addColumn<QString>("state");
-    QTest::newRow("new notepad") << "fresh";
-    QTest::newRow("after a save") << "saved";
-    QTest::newRow("after an open") << "opened";
+    QTest::addColumn<UnchangedBy>("state");
+    QTest::newRow("new notepad") << UnchangedBy::Creation;
+    QTest::newRow("after a save") << UnchangedBy::Save;
+    QTest::newRow("after an open") << UnchangedBy::Open;
 }
 
 void NotepadFilesTest::saveOnUnchangedTextDoesNothing()
 {
-    QFETCH(QString, state);
+    QFETCH(UnchangedBy, state);
     NotepadFixture f;
     const QString path = f.path(QStringLiteral("t.txt"));
-    if (state == QStringLiteral("saved")) {
-        f.saveAs(QStringLiteral("text"), QStringLiteral("t.txt"));
-    } else if (state == QStringLiteral("opened")) {
+    switch (state) {
+    case UnchangedBy::Creation: break;
+    case UnchangedBy::Save: f.saveAs(QStringLiteral("text"), QStringLiteral("t.txt")); break;
+    case UnchangedBy::Open:
         writeFile(path, "text\r\n");
         f.rt.fileAnswers = {path};
         f.w().Open.action()->trigger();
+        break;
     }
     if (QFile::exists(path))
         writeFile(path, "changed by someone else");
@@ -225,7 +239,7 @@ void NotepadFilesTest::newAsks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<bool>("asks");
     QTest::addColumn<bool>("saves");
     QTest::newRow("changed, Yes saves and keeps the text") << "abc" << true << msg::Yes << true << true;
@@ -238,7 +252,7 @@ void NotepadFilesTest::newAsks()
 {
     QFETCH(QString, text);
     QFETCH(bool, changed);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(bool, asks);
     QFETCH(bool, saves);
     NotepadFixture f;
@@ -304,7 +318,7 @@ void NotepadFilesTest::closingAsks_data()
 {
     QTest::addColumn<Closing>("way");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     QTest::addColumn<QString>("saveAs");  // the save dialog's answer; empty cancels it
     QTest::addColumn<bool>("asks");
     QTest::newRow("Выход, No loses the text") << Closing::ExitMenu << true << msg::No << "c.txt" << true;
@@ -318,7 +332,7 @@ void NotepadFilesTest::closingAsks()
 {
     QFETCH(Closing, way);
     QFETCH(bool, changed);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QFETCH(QString, saveAs);
     QFETCH(bool, asks);
     NotepadFixture f;

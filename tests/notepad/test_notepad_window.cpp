@@ -16,6 +16,7 @@ private slots:
     void menus_data();
     void menus();
     void documentOutlivesTheWindow();
+    void showingAgainBringsBackAMinimisedWindow();
 };
 
 void NotepadWindowTest::asCreated()
@@ -144,6 +145,23 @@ void NotepadWindowTest::documentOutlivesTheWindow()
     QVERIFY(f.w().Text1.text().isEmpty());
     QCOMPARE(f.w().windowTitle(), QStringLiteral("Генератор лотерейных номеров - Блокнот"));
     QCOMPARE(f.notepad.document().FileName, f.path(QStringLiteral("a.txt")));
+}
+
+// An export or the main menu's entry shows the notepad the user had minimised: the same
+// window with its text comes back, maximised again if it was maximised before.
+void NotepadWindowTest::showingAgainBringsBackAMinimisedWindow()
+{
+    NotepadFixture f;
+    f.notepad.setText(QStringLiteral("текст"));
+    frmMEdit* window = f.notepad.window();
+    window->setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+    QVERIFY(window->isMinimized());
+
+    f.notepad.Show();
+    QCOMPARE(f.notepad.window(), window);
+    QCOMPARE(window->windowState(), Qt::WindowMaximized);
+    QVERIFY(window->isVisible());
+    QCOMPARE(f.notepad.text(), QStringLiteral("текст"));
 }
 
 QTEST_MAIN(NotepadWindowTest)

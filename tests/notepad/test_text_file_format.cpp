@@ -11,6 +11,8 @@ private slots:
     void write();
     void decode_data();
     void decode();
+    void measures_data();
+    void measures();
     void textOrBinary_data();
     void textOrBinary();
 };
@@ -28,6 +30,11 @@ void TextFileFormatTest::write_data()
     QTest::newRow("a leading U+FEFF is kept behind a byte order mark") << QStringLiteral("\uFEFFa")
                                                                        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                                                                                      "a\r\n");
+    // Shift+Enter puts a line separator in the text box, which shows it as a line break.
+    QTest::newRow("a line separator is written as CR LF")
+        << QStringLiteral("a\u2028b\u2028") << QByteArray("a\r\nb\r\n\r\n");
+    QTest::newRow("line separators across pieces")
+        << QStringLiteral("ж\u2028").repeated(50000) << QByteArray("\xD0\xB6\r\n").repeated(50000) + "\r\n";
     QTest::newRow("U+FEFF inside the text needs no mark")
         << QStringLiteral("a\uFEFF") << QByteArray("a\xEF\xBB\xBF\r\n");
     // Long enough to go out in several pieces; after the odd first character, wherever a
@@ -61,9 +68,9 @@ void TextFileFormatTest::decode_data()
     QTest::newRow("a paragraph separator ends a line") << QByteArray("a\xE2\x80\xA9"
                                                                      "b")
                                                        << "a\r\nb\r\n";
-    QTest::newRow("a line separator does not") << QByteArray("a\xE2\x80\xA8"
-                                                             "b")
-                                               << "a\u2028b\r\n";
+    QTest::newRow("a line separator too") << QByteArray("a\xE2\x80\xA8"
+                                                        "b")
+                                          << "a\r\nb\r\n";
     QTest::newRow("the text box's frame marks become replacement characters")
         << QByteArray("\xEF\xB7\x90\xEF\xB7\x91") << "\uFFFD\uFFFD\r\n";
     QTest::newRow("UTF-8") << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE2\x82\xAC")
@@ -74,7 +81,7 @@ void TextFileFormatTest::decode_data()
     QTest::newRow("Windows-1251") << QByteArray(
         "\xD1\xEF\xEE\xF0\xF2\xEB\xEE\xF2\xEE 6 \xE8\xE7 45\r\n\xC4\xE0\xF2\xE0")
                                   << "Спортлото 6 из 45\r\nДата\r\n";
-    QTest::newRow("one invalid byte makes the whole file Windows-1251")
+    QTest::newRow("one stray byte among few UTF-8 letters makes the whole file Windows-1251")
         << QByteArray("\xD0\xAF\r\n\xFF") << "РЇ\r\nя\r\n";
     QTest::newRow("a UTF-8 lead byte at the end is a Windows-1251 letter") << QByteArray("\xD0") << "Р\r\n";
     QTest::newRow("UTF-16 little-endian, as Windows Notepad saves Unicode")
@@ -85,13 +92,54 @@ void TextFileFormatTest::decode_data()
     // character in its place.
     QTest::newRow("a lone UTF-16 surrogate is a replacement character")
         << QByteArrayLiteral("\xFF\xFE\x00\xD8\n\0\x00\xDC") << "\uFFFD\r\n\uFFFD\r\n";
+    // Saved as it came, the NUL would make the file binary.
+    QTest::newRow("a UTF-16 NUL is a replacement character") << QByteArrayLiteral("\xFF\xFE"
+                                                                                  "a\0\0\0")
+                                                             << "a\uFFFD\r\n";
+    QTest::newRow("UTF-8 with a stray byte among many letters")
+        << QStringLiteral("ж").repeated(100).toUtf8() + "\xFF" << QStringLiteral("ж").repeated(100) + "\uFFFD\r\n";
 }
 
 void TextFileFormatTest::decode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(decodeNotepadFile(bytes), text);
+    QCOMPARE(decodeNotepadFile(bytes).lines, text);
+}
+
+void TextFileFormatTest::measures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("lines");
+    QTest::addColumn<qint64>("utf8Bytes");
+    QTest::addColumn<qint64>("replacedBytes");
+    QTest::newRow("empty") << QByteArray() << qsizetype(0) << qint64(0) << qint64(0);
+    QTest::newRow("every kind of line end, and a last line without one") << QByteArray("a\r\nb\nc\rd\xE2\x80\xA8"
+                                                                                       "e")
+                                                                         << qsizetype(5) << qint64(15) << qint64(0);
+    QTest::newRow("Windows-1251 grows to two bytes a letter")
+        << QByteArray("\xC4\xE0\xF2\xE0\r\n") << qsizetype(1) << qint64(10) << qint64(0);
+    QTest::newRow("a surrogate pair is four bytes")
+        << QByteArrayLiteral("\xFF\xFE\x3D\xD8\x00\xDE") << qsizetype(1) << qint64(6) << qint64(0);
+    // A three-byte letter cut after its second byte, and a lone continuation byte: each stray
+    // byte becomes U+FFFD.
+    QTest::newRow("stray UTF-8 bytes are counted") << QStringLiteral("€").repeated(100).toUtf8() + "\xE2\x82 \x80"
+                                                   << qsizetype(1) << qint64(300 + 2 * 3 + 1 + 3 + 2) << qint64(3);
+}
+
+// What the limits of an open are checked against: the lines the text box gets and the bytes a
+// save of them writes.
+void TextFileFormatTest::measures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, lines);
+    QFETCH(qint64, utf8Bytes);
+    QFETCH(qint64, replacedBytes);
+    const NotepadText text = decodeNotepadFile(bytes);
+    QCOMPARE(text.lineCount, lines);
+    QCOMPARE(text.utf8Bytes, utf8Bytes);
+    QCOMPARE(text.replacedBytes, replacedBytes);
+    QCOMPARE(text.utf8Bytes, text.lines.toUtf8().size());
 }
 
 void TextFileFormatTest::textOrBinary_data()

@@ -10,11 +10,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 
+#include "notepad/file_reading.h"
 #include "notepad/text_file_format.h"
 #include "notepad_fixture.h"
 
@@ -121,7 +126,37 @@ void writeLargeFile(const QString& path, qint64 bytes)
         QCOMPARE(file.write(block), block.size());
 }
 
-enum class BadFile { Binary, NulBytes, Huge, Folder, Missing, Vanishing, Pipe, Device };
+// The bytes a command prints for the bytes given to it, as a user makes files with iconv and head.
+QByteArray filtered(const QString& program, const QStringList& arguments, const QByteArray& input)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(program));
+    return process.readAllStandardOutput();
+}
+
+QByteArray inWindows1251(const QString& text)
+{
+    return filtered(
+        QStringLiteral("iconv"),
+        {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("WINDOWS-1251")},
+        text.toUtf8());
+}
+
+QString withCrLf(const QString& text) { return QString(text).replace(u'\n', QStringLiteral("\r\n")); }
+
+// Real Russian texts, with the letters and marks that make a Windows-1251 byte pair valid
+// UTF-8 by chance: a capital before «ё», «»», «№».
+const QString kRussianProse =
+    QStringLiteral("Лёша выиграл в «Спортлото 6 из 45» — ВЁДРО призов, билет № 17.\n"
+                   "НЕТ» ответила Её сестра; ЛЁД тронулся.\n"
+                   "Съешь же ещё этих мягких французских булок, да выпей чаю.\n"
+                   "Широкая электрификация южных губерний даст мощный толчок подъёму сельского хозяйства.\n");
+
+enum class BadFile { Binary, NulBytes, Huge, HugeInUtf8, ManyLines, Folder, Missing, Vanishing, Pipe, Device };
 
 }  // namespace
 
@@ -136,6 +171,12 @@ private slots:
     void textFileOpensWhole();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void encodingIsDecidedPerFile_data();
+    void encodingIsDecidedPerFile();
+    void lineBreakOfShiftEnterIsSavedAsALineEnd();
+    void largestFileSavedOpensAgain_data();
+    void largestFileSavedOpensAgain();
+    void cancelledOpenChangesNothing();
 };
 
 void NotepadBadFilesTest::unreadableFileChangesNothing_data()
@@ -147,8 +188,13 @@ void NotepadBadFilesTest::unreadableFileChangesNothing_data()
     const QString notAFile = QStringLiteral("Это не обычный файл, а устройство или канал.");
     QTest::newRow("binary file") << BadFile::Binary << notText;
     QTest::newRow("text with NUL bytes") << BadFile::NulBytes << notText;
-    QTest::newRow("file over the size limit")
-        << BadFile::Huge << "Файл слишком большой: Блокнот открывает файлы до 128 МБ.";
+    const QString limits =
+        QStringLiteral("Блокнот открывает файлы до 128 МБ (в UTF-8, как он их сохраняет) и до 3 млн строк.");
+    QTest::newRow("file over the size limit") << BadFile::Huge << QStringLiteral("Файл слишком большой: ") + limits;
+    QTest::newRow("Windows-1251 file that would be over the size limit in UTF-8")
+        << BadFile::HugeInUtf8 << QStringLiteral("Файл слишком большой: ") + limits;
+    QTest::newRow("file of more lines than the notepad holds")
+        << BadFile::ManyLines << QStringLiteral("В файле слишком много строк: ") + limits;
     QTest::newRow("folder") << BadFile::Folder << "Это папка, а не файл.";
     QTest::newRow("missing file") << BadFile::Missing << noFile;
     QTest::newRow("file removed between the dialog and the read") << BadFile::Vanishing << noFile;
@@ -177,7 +223,9 @@ void NotepadBadFilesTest::unreadableFileChangesNothing()
         break;
     }
     case BadFile::NulBytes: writeFile(bad, QByteArrayLiteral("Спортлото\0\0\0 6 из 45\r\n")); break;
-    case BadFile::Huge: writeLargeFile(bad, (qint64(128) << 20) + 1); break;
+    case BadFile::Huge: writeLargeFile(bad, kLargestNotepadFile + kRoomForSaves + 1); break;
+    case BadFile::HugeInUtf8: writeFile(bad, QByteArray(kLargestNotepadFile / 2 + kRoomForSaves, '\xE6')); break;
+    case BadFile::ManyLines: writeFile(bad, QByteArray(kMostNotepadLines + kRoomForSaves + 1, '\n')); break;
     case BadFile::Folder: QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("bad.txt"))); break;
     case BadFile::Missing: break;
     case BadFile::Vanishing:
@@ -227,6 +275,8 @@ void NotepadBadFilesTest::textFileOpensWhole_data()
                       "b\xEF\xB7\x90"
                       "c\xEF\xB7\x91")
         << QStringLiteral("a\r\nb\uFFFDc\uFFFD\r\n");
+    QTest::newRow("UTF-16 with a NUL, which a save would write as a binary byte")
+        << QByteArrayLiteral("\xFF\xFEn\0\0\0u\0l\0") << QStringLiteral("n\uFFFDul\r\n");
     QTest::newRow("UTF-16 with a surrogate pair and a lone surrogate")
         << QByteArrayLiteral("\xFF\xFE\x3D\xD8\x00\xDE\x00\xD8") << QStringLiteral("\U0001F600\uFFFD\r\n");
     const QString longLine(1 << 19, u'ж');  // 1 MiB in UTF-8
@@ -340,6 +390,165 @@ void NotepadBadFilesTest::failedSaveKeepsTheOldFile()
     expected.open(QIODevice::WriteOnly);
     QVERIFY(writeNotepadFile(expected, text));
     QCOMPARE(fileBytes(elsewhere), expected.data());
+    QVERIFY(!f.notepad.document().Changed);
+}
+
+void NotepadBadFilesTest::encodingIsDecidedPerFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("replaced");  // what the notice says was replaced; empty: no notice
+    QTest::newRow("Russian prose in Windows-1251, made with iconv")
+        << inWindows1251(kRussianProse) << withCrLf(kRussianProse) << QString();
+    const QString mixed = QStringLiteral("Draw 17: 5, 12, 33 (Лёша)\nTotal: 3 prizes, № 5\n").repeated(40);
+    QTest::newRow("English with a few Russian words in Windows-1251")
+        << inWindows1251(mixed) << withCrLf(mixed) << QString();
+    QTest::newRow("ASCII and one Windows-1251 letter")
+        << inWindows1251(QStringLiteral("Price: 5 р.\n")) << QStringLiteral("Price: 5 р.\r\n") << QString();
+    QTest::newRow("ASCII and two Windows-1251 letters")
+        << inWindows1251(QStringLiteral("Answer: Да\n")) << QStringLiteral("Answer: Да\r\n") << QString();
+    QTest::newRow("ASCII and a capital with ё, valid UTF-8 by chance")
+        << inWindows1251(QStringLiteral("x Её\n")) << QStringLiteral("x \u0178\r\n") << QString();
+
+    const QByteArray prose = kRussianProse.toUtf8();
+    // head -c cuts a file short in the middle of a letter: its first byte stays.
+    const QByteArray cut =
+        filtered(QStringLiteral("head"), {QStringLiteral("-c"), QString::number(prose.size() - 3)}, prose);
+    QTest::newRow("UTF-8 cut in the middle of a letter by head -c")
+        << cut << withCrLf(kRussianProse.chopped(3)) + QStringLiteral("\uFFFD\r\n") << QStringLiteral("(1 байт)");
+    QByteArray damaged = prose;
+    damaged[prose.indexOf("\xD1\x87")] = 'X';  // the first byte of the first «ч»
+    const qsizetype ch = kRussianProse.indexOf(u'ч');
+    QTest::newRow("UTF-8 with one damaged byte")
+        << damaged << withCrLf(kRussianProse.left(ch) + QStringLiteral("X\uFFFD") + kRussianProse.mid(ch + 1))
+        << QStringLiteral("(1 байт)");
+}
+
+// A file is UTF-8 when all but a few of its bytes beyond ASCII are; the few become U+FFFD and
+// the user is told once, and a save and another open bring the text back without a notice.
+void NotepadBadFilesTest::encodingIsDecidedPerFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, replaced);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("in.txt"));
+    writeFile(path, bytes);
+    f.rt.fileAnswers = {path};
+    // The notice comes once the progress dialog has gone.
+    f.rt.onShow = [&](const ScriptedRuntime::Shown&) { QCOMPARE(f.rt.progressesOpen, 0); };
+    f.w().Open.action()->trigger();
+    QCOMPARE(f.notepad.text(), text);
+    QVERIFY(!f.notepad.document().Changed);
+    QCOMPARE(f.notepad.document().FileName, path);
+    if (replaced.isEmpty()) {
+        QVERIFY(f.rt.shown.isEmpty());
+    } else {
+        QCOMPARE(f.rt.shown.size(), 1);
+        QCOMPARE(f.rt.shown[0].prompt,
+                 QStringLiteral("Файл открыт как текст UTF-8. Байты не по правилам UTF-8 ") + replaced
+                     + QStringLiteral(" заменены знаком «\uFFFD»; при сохранении в файл будет записан этот знак."));
+    }
+    f.rt.shown.clear();
+    f.notepad.setText(f.notepad.text());  // changed, so that Save writes
+    f.w().Save.action()->trigger();
+    f.w().mnuFNew.action()->trigger();
+    f.rt.fileAnswers = {path};
+    f.w().Open.action()->trigger();
+    QCOMPARE(f.notepad.text(), text + QStringLiteral("\r\n"));
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+}
+
+// Shift+Enter breaks the line in the text box; the file gets a line end that every program reads.
+void NotepadBadFilesTest::lineBreakOfShiftEnterIsSavedAsALineEnd()
+{
+    NotepadFixture f;
+    QPlainTextEdit* edit = f.w().Text1.edit();
+    QTest::keyClicks(edit, QStringLiteral("one"));
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(edit, QStringLiteral("two"));
+    QVERIFY(f.notepad.text().contains(QChar::LineSeparator));
+    const QString path = f.path(QStringLiteral("lines.txt"));
+    f.rt.fileAnswers = {path};
+    f.w().Save.action()->trigger();
+    QCOMPARE(fileBytes(path), QByteArray("one\r\ntwo\r\n"));
+}
+
+void NotepadBadFilesTest::largestFileSavedOpensAgain_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<qint64>("lines");
+    const QByteArray variant = QStringLiteral("Спортлото 6 из 45: 1, 2, 3, 4, 5, 6\r\n").toUtf8();
+    QTest::newRow("a file of exactly 128 MiB") << variant << kLargestNotepadFile / variant.size() + 1;
+    QTest::newRow("a file of exactly the most lines") << QByteArray("\r\n") << kMostNotepadLines;
+}
+
+// What the notepad saves from the largest file it opens, it opens again: the saved file has
+// grown by its last line end, and its text by one empty line.
+void NotepadBadFilesTest::largestFileSavedOpensAgain()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(qint64, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("largest.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (qint64 k = 0; k < lines; ++k)
+            QCOMPARE(file.write(line), line.size());
+        if (line.size() > 2)  // cut to exactly the limit
+            QVERIFY(file.resize(kLargestNotepadFile));
+    }
+    auto read = readNotepadFile(path);
+    QVERIFY(std::holds_alternative<NotepadText>(read));
+    const QString text = std::get<NotepadText>(read).lines;
+    QVERIFY(std::get<NotepadText>(read).lineCount >= lines - 1);
+    read = {};
+    const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(writeNotepadFile(file, text));
+    }
+    QVERIFY(QFileInfo(saved).size() > QFileInfo(path).size());
+    read = readNotepadFile(saved);
+    QVERIFY(std::holds_alternative<NotepadText>(read));
+    QVERIFY(std::get<NotepadText>(read).lines == text + QStringLiteral("\r\n"));
+}
+
+// A long open shows its progress; cancelled, it leaves the document as it was.
+void NotepadBadFilesTest::cancelledOpenChangesNothing()
+{
+    NotepadFixture f;
+    const QString own = f.path(QStringLiteral("own.txt"));
+    f.saveAs(QStringLiteral("своё"), QStringLiteral("own.txt"));
+    f.notepad.setText(QStringLiteral("изменённый текст"));
+    const QString large = f.path(QStringLiteral("large.txt"));
+    writeLargeFile(large, 8 << 20);  // added in several pieces
+
+    f.rt.cancelProgressAt = 1;
+    f.rt.fileAnswers = {large};
+    f.w().Open.action()->trigger();
+    QCOMPARE(f.rt.progresses.size(), 1);
+    QCOMPARE(f.rt.progresses[0].label, QStringLiteral("Открывается файл\n") + large);
+    QVERIFY(f.rt.progresses[0].cancelled);
+    QVERIFY(f.rt.shown.isEmpty());
+    QCOMPARE(f.notepad.text(), QStringLiteral("изменённый текст"));
+    QVERIFY(f.notepad.document().Changed);
+    QCOMPARE(f.notepad.document().FileName, own);
+    QCOMPARE(f.w().windowTitle(), fileCaption(own));
+
+    f.rt.cancelProgressAt.reset();
+    f.rt.fileAnswers = {large};
+    f.w().Open.action()->trigger();
+    const ScriptedRuntime::ProgressShown& whole = f.rt.progresses.last();
+    QVERIFY(!whole.cancelled);
+    QVERIFY(whole.steps.size() > 2);
+    QVERIFY(std::is_sorted(whole.steps.begin(), whole.steps.end()));
+    QCOMPARE(whole.steps.last(), whole.total);
+    QCOMPARE(f.notepad.text(), QStringLiteral("изменённый текст") + QString::fromUtf8(fileBytes(large)));
+    QCOMPARE(f.notepad.document().FileName, large);
     QVERIFY(!f.notepad.document().Changed);
 }
 

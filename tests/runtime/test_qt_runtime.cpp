@@ -1,8 +1,10 @@
 // The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -16,19 +18,20 @@ private slots:
     void messageBoxes_data();
     void messageBoxes();
     void longLinesAreNotWrapped();
+    void progressOfALongJob();
 };
 
 void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication::instance()); }
 
 void QtRuntimeTest::messageBoxes_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<msg::Style>("style");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("press");  // the caption of the button to press
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("shownTitle");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<msg::Answer>("answer");
     const QStringList yesNo{QStringLiteral("Да"), QStringLiteral("Нет")};
     QTest::newRow("OK only") << msg::OkOnly << ""
                              << "OK" << int(QMessageBox::NoIcon) << QStringList{"OK"} << "Генератор лотерейных номеров"
@@ -47,13 +50,13 @@ void QtRuntimeTest::messageBoxes_data()
 
 void QtRuntimeTest::messageBoxes()
 {
-    QFETCH(int, style);
+    QFETCH(msg::Style, style);
     QFETCH(QString, title);
     QFETCH(QString, press);
     QFETCH(int, icon);
     QFETCH(QStringList, buttons);
     QFETCH(QString, shownTitle);
-    QFETCH(int, answer);
+    QFETCH(msg::Answer, answer);
     QtRuntime rt;
     QStringList seenButtons;
     QString seenTitle;
@@ -82,7 +85,7 @@ void QtRuntimeTest::messageBoxes()
         }
         box->done(-1);
     });
-    const int result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
+    const msg::Answer result = rt.MsgBox(QStringLiteral("Первая строка\r\nвторая"), style, title);
     seenButtons.sort();
     buttons.sort();
     QCOMPARE(seenButtons, buttons);
@@ -115,6 +118,49 @@ void QtRuntimeTest::longLinesAreNotWrapped()
     rt.MsgBox(first + QStringLiteral("\r\n") + second, msg::OkOnly, {});
     QVERIFY(widestLine > 0);
     QVERIFY2(textWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(widestLine)));
+}
+
+// The dialog stays away from a job done in less than about half a second; one that goes on
+// longer shows it, in Russian and modal to the whole program, and its cancel button stops
+// the job.
+void QtRuntimeTest::progressOfALongJob()
+{
+    QtRuntime rt;
+    const auto shownDialogs = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<QProgressDialog*>(widget) && widget->isVisible();
+        return shown;
+    };
+    {
+        const std::unique_ptr<Progress> quick = rt.startProgress(QStringLiteral("Открывается файл"), 10);
+        for (int k = 1; k <= 10; ++k)
+            QVERIFY(quick->advance(k));
+        QCOMPARE(shownDialogs(), 0);
+    }
+    const std::unique_ptr<Progress> slow = rt.startProgress(QStringLiteral("Открывается файл\nбольшой.txt"), 100);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 done = 0;
+    while (shownDialogs() == 0 && clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        QVERIFY(slow->advance(++done));
+    }
+    QCOMPARE(shownDialogs(), 1);
+    QProgressDialog* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible())
+            shown = progress;
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->labelText(), QStringLiteral("Открывается файл\nбольшой.txt"));
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Генератор лотерейных номеров"));
+    QCOMPARE(shown->windowModality(), Qt::ApplicationModal);
+    auto* cancel = shown->findChild<QAbstractButton*>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+    cancel->click();
+    QVERIFY(!slow->advance(done + 1));
 }
 
 QTEST_MAIN(QtRuntimeTest)

@@ -60,8 +60,8 @@ struct CoreFixture {
     BareForm1 bare;
     Form1Module& m = bare.m;
     RecordingOutcalls outcalls{m};
-    VariantList list{m, rt, outcalls};
-    Draw draw{m, rt, outcalls, list, outcalls};
+    VariantList list{VariantListView::of(m), rt, outcalls};
+    Draw draw{DrawView::of(m), rt, outcalls, list, outcalls};
     DrawDriver driver{m, draw};
 
     CoreFixture();

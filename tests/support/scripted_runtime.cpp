@@ -5,7 +5,7 @@
 ScriptedRuntime::ScriptedRuntime() = default;
 ScriptedRuntime::~ScriptedRuntime() = default;
 
-int ScriptedRuntime::MsgBox(const QString& prompt, int style, const QString& title)
+msg::Answer ScriptedRuntime::MsgBox(const QString& prompt, msg::Style style, const QString& title)
 {
     shown.append({prompt, style, title});
     if (onShow)
@@ -42,6 +42,34 @@ QString ScriptedRuntime::ShowSave(const FileDialogRequest& request)
 {
     saveDialogs.append(request);
     return nextFileAnswer();
+}
+
+namespace {
+
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(ScriptedRuntime& runtime, qsizetype index) : rt_(runtime), index_(index) { ++rt_.progressesOpen; }
+    ~ScriptedProgress() override { --rt_.progressesOpen; }
+    bool advance(qint64 done) override
+    {
+        ScriptedRuntime::ProgressShown& shown = rt_.progresses[index_];
+        if (rt_.cancelProgressAt && shown.steps.size() == *rt_.cancelProgressAt)
+            shown.cancelled = true;
+        shown.steps.append(done);
+        return !shown.cancelled;
+    }
+
+private:
+    ScriptedRuntime& rt_;
+    qsizetype index_;
+};
+
+}  // namespace
+
+std::unique_ptr<Progress> ScriptedRuntime::startProgress(const QString& label, qint64 total)
+{
+    progresses.append({label, total, {}});
+    return std::make_unique<ScriptedProgress>(*this, progresses.size() - 1);
 }
 
 QPrinter& ScriptedRuntime::printer()

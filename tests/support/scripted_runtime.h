@@ -22,17 +22,17 @@ public:
 
     struct Shown {
         QString prompt;
-        int style;
+        msg::Style style;
         QString title;
     };
 
     QList<Shown> shown;
     // Answers given in order; with none left an OK box answers 1 and a Yes/No box 7 (No).
-    QList<int> answers;
+    QList<msg::Answer> answers;
     // Runs while a box is "open", to look at the window at that moment.
     std::function<void(const Shown&)> onShow;
     // When set, answers every box in place of the queue, as it comes.
-    std::function<int(const Shown&)> answerer;
+    std::function<msg::Answer(const Shown&)> answerer;
 
     QList<float> forcedUniforms;  // returned before the generator's own values
     RandomGenerator generator{20261221};
@@ -50,6 +50,18 @@ public:
     // and what the program does with the file.
     std::function<void(const QString&)> onFileAnswer;
 
+    // Each progress shown: its label, total and the steps it was told, and whether the
+    // user cancelled it. The user cancels at the step numbered cancelProgressAt (from 0).
+    struct ProgressShown {
+        QString label;
+        qint64 total;
+        QList<qint64> steps;
+        bool cancelled = false;
+    };
+    QList<ProgressShown> progresses;
+    std::optional<int> cancelProgressAt;
+    int progressesOpen = 0;  // shown and not yet closed
+
     // The print dialog answers these copies, or cancels when empty; it counts its showings.
     std::optional<int> printCopies = 1;
     int printDialogs = 0;
@@ -65,7 +77,7 @@ public:
     QString clipboard;
     int clipboardClears = 0;
 
-    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    msg::Answer MsgBox(const QString& prompt, msg::Style style, const QString& title) override;
     void End() override { ++endCalls; }
     void Randomize() override { ++randomizeCalls; }
     QString currentDateText() override { return date; }
@@ -73,6 +85,7 @@ public:
 
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
+    std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override;
     QPrinter& printer() override;
     std::optional<int> ShowPrinter() override;
     std::optional<QFont> ShowFont(const QFont& current) override;

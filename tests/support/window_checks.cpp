@@ -137,7 +137,7 @@ QStringList windowFaults(Form1Module& m, Lottery lottery)
         faults << QStringLiteral("counter «%1»").arg(m.box.text());
 
     bool free = false;
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < kVariantSlots; ++k) {
         const QString text = m.Text(k).text();
         if (k == 17 && text == kStartUpLastSlot && m.state.VariantLines[k].isEmpty())
             continue;

@@ -39,10 +39,10 @@ struct MarksFixture {
     ScriptedRuntime rt;
     BareForm1 bare;
     Form1Module& m = bare.m;
-    Marks marks{m};
+    Marks marks{MarksView::of(m)};
     RecordingOutcalls outcalls{m};
-    VariantList list{m, rt, outcalls};
-    Draw draw{m, rt, marks, list, outcalls};
+    VariantList list{VariantListView::of(m), rt, outcalls};
+    Draw draw{DrawView::of(m), rt, marks, list, outcalls};
     DrawDriver driver{m, draw};
 
     MarksFixture() { draw.Form1_Load(); }

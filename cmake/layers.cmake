@@ -1,0 +1,19 @@
+# The layers and their arrows: each layer's code calls, includes and links only the layers
+# its arrows reach, directly or through the layers below. The layers' libraries are linked
+# from this table (lottery_layer), and the test layer_includes checks every #include of
+# their code against it (check_layer_includes.cmake).
+
+# lottery_arrows(LAYER [LOWER...]): LAYER stands directly on the LOWER layers.
+macro(lottery_arrows layer)
+  list(APPEND LOTTERY_LAYERS ${layer})
+  set(LOTTERY_ARROWS_${layer} ${ARGN})
+endmacro()
+
+lottery_arrows(runtime)
+lottery_arrows(notepad runtime)
+lottery_arrows(pictures)
+lottery_arrows(core runtime)
+lottery_arrows(ticket core)
+lottery_arrows(export core notepad)
+lottery_arrows(mainwin core ticket export pictures)
+lottery_arrows(app mainwin)

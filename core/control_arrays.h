@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "core/form1_module.h"
+
+// The numbered controls of the main window as a view hands them on, called by number as
+// the window names them: Text(k) from 0, shar(k) from 1.
+struct TextBoxArray {
+    std::array<TextBox, kTextBoxes>& boxes;
+    TextBox& operator()(int k) const { return boxes.at(k); }
+};
+
+struct BallBoxes {
+    std::array<TextBox*, 11> boxes;
+    TextBox& operator()(int k) const { return *boxes.at(k - 1); }
+
+    static BallBoxes of(Form1Module& m);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringView>
+
+#include "runtime/controls.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// Where a row of a window's menu table goes on its menu bar.
+enum class MenuPlace {
+    TopMenu,     // a menu of the bar, opening a list of the entries after it
+    Entry,       // an entry of the top menu above it
+    TopCommand,  // a bar entry without a list, acting when chosen
+};
+
+// What the menu bar shows of one row.
+struct MenuEntry {
+    MenuPlace place;
+    const char* name;  // the objectName of its action, and of the menu a top menu opens
+    QStringView caption;
+    bool enabled;
+    bool checked;  // only a checked entry shows a mark
+};
+
+// Adds one entry to the bar, an Entry under the top menu added last: the entry's action.
+QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry);
+
+// Builds a window's menu bar from its menu table in order, binding each row's handle: a
+// row holds its entry and the MenuItem member of owner that it binds (none for a menu that
+// no procedure uses).
+template <class Owner, class Rows>
+void buildMenuBar(QMenuBar& bar, Owner& owner, const Rows& rows)
+{
+    QMenu* lastTopMenu = nullptr;
+    for (const auto& row : rows) {
+        QAction* action = addMenuEntry(bar, lastTopMenu, row.entry);
+        if (row.member)
+            owner.*row.member = MenuItem(action);
+    }
+}

@@ -1,0 +1,281 @@
+// What a save does to the file it writes: it stays what it was (its owner, group and
+// permissions, its other names), whatever it is that is not a regular file is left alone,
+// a folder the user may not write still lets a file in it be saved, and what a save killed
+// half way leaves beside a file on a FUSE folder goes at the next save or open. The cases
+// that need another user run again as one through setpriv; those that need root skip,
+// saying why, without it.
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include "notepad/file_writing.h"
+#include "notepad_fixture.h"
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+constexpr gid_t kUsers = 100;  // a group a user without rights is made a member of
+
+struct stat statOf(const QString& path, bool followLinks = true)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLinks ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0)
+        status.st_mode = 0;
+    return status;
+}
+
+QString saveFailure(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось сохранить файл\n") + path + u'\n' + reason;
+}
+
+// The file names in a folder.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+enum class Target { HardLinks, OtherOwner, SymlinkToFile, NamedPipe, LinkToDevice, LinkLoop };
+enum class UserCase { FileInFolderNotWritable, NewFileInFolderNotWritable, GroupOfTheUser };
+
+// A child run of this program: saves a long text to path and is killed by its parent half way.
+constexpr char kSaveForKilling[] = "--save-for-killing";
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(UserCase)
+
+class NotepadSavesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveKeepsWhatTheFileIs_data();
+    void saveKeepsWhatTheFileIs();
+    void asUserWithoutRights_data();
+    void asUserWithoutRights();
+    void leftoverOfAKilledSaveGoes();
+};
+
+void NotepadSavesTest::saveKeepsWhatTheFileIs_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("refusal");  // empty: the save goes through
+    QTest::newRow("a file of two names") << Target::HardLinks << QString();
+    QTest::newRow("a file of another user, saved by root") << Target::OtherOwner << QString();
+    QTest::newRow("a symbolic link to a file") << Target::SymlinkToFile << QString();
+    const QString only = QStringLiteral(" Блокнот сохраняет текст только в обычные файлы.");
+    QTest::newRow("a named pipe") << Target::NamedPipe << "Это именованный канал, а не обычный файл." + only;
+    QTest::newRow("a symbolic link to a device") << Target::LinkToDevice << "Это устройство, а не обычный файл." + only;
+    QTest::newRow("symbolic links in a circle")
+        << Target::LinkLoop << "Это символическая ссылка, которая ведёт по кругу." + only;
+}
+
+void NotepadSavesTest::saveKeepsWhatTheFileIs()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, refusal);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("варианты.txt"));
+    const QString other = f.path(QStringLiteral("другое имя.txt"));
+    const QByteArray oldBytes = QStringLiteral("старые варианты\r\n").toUtf8();
+    switch (target) {
+    case Target::HardLinks:
+        writeFile(path, oldBytes);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        break;
+    case Target::OtherOwner:
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        writeFile(path, oldBytes);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNogroup), 0);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        break;
+    case Target::SymlinkToFile:
+        writeFile(other, oldBytes);
+        QVERIFY(QFile::link(other, path));
+        break;
+    case Target::NamedPipe: QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+    case Target::LinkToDevice:
+        // Root's test makes a device of its own: a save that went wrong would replace the
+        // system's /dev/null. A user cannot replace that one, and links to it.
+        if (::geteuid() == 0) {
+            QCOMPARE(::mknod(QFile::encodeName(other).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+            QVERIFY(QFile::link(other, path));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        }
+        break;
+    case Target::LinkLoop:
+        QVERIFY(QFile::link(other, path));
+        QVERIFY(QFile::link(path, other));
+        break;
+    }
+    const struct stat before = statOf(path), linkBefore = statOf(path, false);
+
+    f.notepad.setText(QStringLiteral("новые варианты"));
+    f.rt.fileAnswers = {path};
+    f.w().Save.action()->trigger();
+    QCOMPARE(f.rt.shown.size(), 1);
+    const struct stat after = statOf(path), linkAfter = statOf(path, false);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(f.rt.shown[0].prompt, saveFailure(path, refusal));
+        QVERIFY(f.notepad.document().Changed);
+        QCOMPARE(linkAfter.st_mode, linkBefore.st_mode);
+        QCOMPARE(linkAfter.st_ino, linkBefore.st_ino);
+        return;
+    }
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+    const QByteArray newBytes = QStringLiteral("новые варианты\r\n").toUtf8();
+    QCOMPARE(fileBytes(path), newBytes);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(linkAfter.st_mode, linkBefore.st_mode);  // a link stays a link
+    if (target == Target::HardLinks || target == Target::SymlinkToFile) {
+        QCOMPARE(fileBytes(other), newBytes);
+        QCOMPARE(after.st_nlink, before.st_nlink);
+    }
+    QCOMPARE(namesIn(f.dir.path()).size(), target == Target::OtherOwner ? 1 : 2);
+}
+
+void NotepadSavesTest::asUserWithoutRights_data()
+{
+    QTest::addColumn<UserCase>("userCase");
+    QTest::newRow("a file the user may write in a folder the user may not") << UserCase::FileInFolderNotWritable;
+    QTest::newRow("a new file in a folder the user may not write") << UserCase::NewFileInFolderNotWritable;
+    QTest::newRow("a file of a group of the user's that is not the user's own") << UserCase::GroupOfTheUser;
+}
+
+// Run as root, each case runs again in a child as the user nobody, a member of the group users.
+void NotepadSavesTest::asUserWithoutRights()
+{
+    QFETCH(UserCase, userCase);
+    if (::geteuid() == 0) {
+        QTemporaryDir home;
+        QCOMPARE(::chown(QFile::encodeName(home.path()).constData(), kNobody, kNogroup), 0);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), home.path());
+        environment.insert(QStringLiteral("HOME"), home.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNogroup),
+                     QStringLiteral("--groups=%1").arg(kUsers), QStringLiteral("--"),
+                     QCoreApplication::applicationFilePath(),
+                     QStringLiteral("asUserWithoutRights:") + QString::fromUtf8(QTest::currentDataTag())});
+        if (!child.waitForStarted())
+            QSKIP("setpriv cannot be started here");
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        if (child.exitCode() != 0 && output.contains(u"Permission denied"))
+            QSKIP(qPrintable(QStringLiteral("the user nobody cannot run this program here: ") + output));
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(u"PASS   : NotepadSavesTest::asUserWithoutRights("), qPrintable(output));
+        return;
+    }
+
+    NotepadFixture f;
+    const QString folder = f.path(QStringLiteral("общая"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("варианты.txt"));
+    if (userCase != UserCase::NewFileInFolderNotWritable)
+        writeFile(path, "old\r\n");
+    if (userCase == UserCase::GroupOfTheUser) {
+        if (::chown(QFile::encodeName(path).constData(), uid_t(-1), kUsers) != 0)
+            QSKIP("the user is not a member of the group users");
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteGroup));
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const struct stat before = statOf(path);
+
+    f.notepad.setText(QStringLiteral("новые варианты"));
+    f.rt.fileAnswers = {path};
+    f.w().Save.action()->trigger();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(f.rt.shown.size(), 1);
+    if (userCase == UserCase::NewFileInFolderNotWritable) {
+        QCOMPARE(f.rt.shown[0].prompt,
+                 saveFailure(path, QStringLiteral("Нет права записи в папку «") + folder + QStringLiteral("».")));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(f.notepad.document().Changed);
+        return;
+    }
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+    QCOMPARE(fileBytes(path), QStringLiteral("новые варианты\r\n").toUtf8());
+    const struct stat after = statOf(path);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(namesIn(folder), QStringList{QStringLiteral("варианты.txt")});
+}
+
+// A FUSE file system (bindfs) has no unnamed temporary files, so a save writes a named one
+// beside the file; killed half way, the save leaves it. The next open removes it, and only it.
+void NotepadSavesTest::leftoverOfAKilledSaveGoes()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a FUSE folder needs root");
+    QTemporaryDir under, mounted;
+    QProcess bindfs;
+    bindfs.setProcessChannelMode(QProcess::MergedChannels);
+    bindfs.start(QStringLiteral("bindfs"), {under.path(), mounted.path()});
+    if (!bindfs.waitForFinished() || bindfs.exitStatus() != QProcess::NormalExit || bindfs.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("bindfs cannot mount a folder here: ") + QString::fromUtf8(bindfs.readAll())));
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mounted.path()).constData(), MNT_DETACH); });
+
+    const QString path = QDir(mounted.path()).filePath(QStringLiteral("варианты.txt"));
+    writeFile(path, "old\r\n");
+    // Files beside it that only look like leftovers stay.
+    const QStringList others = {QStringLiteral("варианты.txt.backup"), QStringLiteral("варианты.txt.Ab12Cd")};
+    for (const QString& name : others)
+        writeFile(QDir(mounted.path()).filePath(name), "kept\r\n");
+
+    QProcess saving;
+    saving.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kSaveForKilling), path});
+    QVERIFY(saving.waitForStarted());
+    QString leftover;
+    for (int tries = 0; tries < 2000 && leftover.isEmpty() && saving.state() == QProcess::Running; ++tries) {
+        for (const QString& name : namesIn(mounted.path())) {
+            if (name.startsWith(QStringLiteral("варианты.txt.")) && !others.contains(name))
+                leftover = name;
+        }
+        QTest::qWait(5);
+    }
+    ::kill(pid_t(saving.processId()), SIGKILL);
+    saving.waitForFinished();
+    QVERIFY2(!leftover.isEmpty(), "the save wrote no named file beside the file");
+    QVERIFY(namesIn(mounted.path()).contains(leftover));
+    QCOMPARE(fileBytes(path), QByteArray("old\r\n"));
+
+    NotepadFixture f;
+    f.rt.fileAnswers = {path};
+    f.w().Open.action()->trigger();
+    QCOMPARE(f.notepad.text(), QStringLiteral("old\r\n"));
+    QStringList expected = others + QStringList{QStringLiteral("варианты.txt")};
+    expected.sort();
+    QStringList names = namesIn(mounted.path());
+    names.sort();
+    QCOMPARE(names, expected);
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], kSaveForKilling) == 0) {
+        const QString text = QString(1 << 20, u'ж').repeated(256);
+        return saveNotepadFile(QFile::decodeName(argv[2]), text) ? 1 : 0;
+    }
+    QApplication app(argc, argv);
+    NotepadSavesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_notepad_saves.moc"
