@@ -152,8 +152,8 @@ void withoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, c
 // the platform.
 void printStartUp(const char* where, const StartUpFigures& f, double timeLimit)
 {
-    printRow(std::string("start-up to painted, ") + where, f.programMs, f.floorMs, "ms", "minimal window",
-             f.timeRatio, {0, timeLimit});
+    printRow(std::string("start-up to painted, ") + where, f.programMs, f.floorMs, "ms", "minimal window", f.timeRatio,
+             {0, timeLimit});
     printRow(std::string("peak memory, ") + where, f.programMb, f.floorMb, "MB", "minimal window", f.memoryRatio,
              {0, 1.1});
 }

@@ -22,8 +22,9 @@ QPixmap loadPicture(layout_table::Artwork picture)
     if (picture == layout_table::Artwork::None)
         return {};
     const bool dense = qApp->devicePixelRatio() > 1.25;
-    const QString file = QStringLiteral(":/pictures/%1%2.rgb32")
-                             .arg(QLatin1String(kNames[std::size_t(picture)]), dense ? QStringLiteral("@2x") : QString());
+    const QString file =
+        QStringLiteral(":/pictures/%1%2.rgb32")
+            .arg(QLatin1String(kNames[std::size_t(picture)]), dense ? QStringLiteral("@2x") : QString());
     // The controls that show one picture share it, as Qt shares a picture read from a file.
     QPixmap pixmap;
     if (!QPixmapCache::find(file, &pixmap)) {

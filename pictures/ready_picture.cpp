@@ -46,12 +46,14 @@ QPixmap readyPixmap(const QString& resource, qreal devicePixelRatio)
     quint32 size[2];
     std::memcpy(size, data, sizeof size);
     const qint64 width = qFromLittleEndian(size[0]), height = qFromLittleEndian(size[1]);
-    if (width == 0 || height == 0 || width > 0x7fff || height > 0x7fff || bytes->size() != kHeaderBytes + width * height * 4)
+    if (width == 0 || height == 0 || width > 0x7fff || height > 0x7fff
+        || bytes->size() != kHeaderBytes + width * height * 4)
         return {};
     uchar* pixels = reinterpret_cast<uchar*>(data + kHeaderBytes);
     qFromLittleEndian<quint32>(pixels, width * height, pixels);  // nothing to do on little-endian machines
-    QImage image(pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32,
-                 [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.get());
+    QImage image(
+        pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32,
+        [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.get());
     bytes.release();
     image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(std::move(image));
