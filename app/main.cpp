@@ -18,8 +18,7 @@ int main(int argc, char* argv[])
 
     QtRuntime runtime;
     Notepad notepad(runtime);
-    fontConfiguration.wait();  // the window's first text box needs it
-    Form1 form(runtime, notepad);
+    Form1 form(runtime, notepad, &fontConfiguration);
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();
     form.showAtStartUp();
