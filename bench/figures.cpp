@@ -109,6 +109,7 @@ struct NotepadFigure {
 constexpr NotepadFigure kNotepad[] = {
     {"notepad open", "notepad open", "bare QPlainTextEdit"},
     {"notepad save", "notepad save", "bare QSaveFile"},
+    {"notepad replace", "notepad replace", "bare setPlainText"},
 };
 constexpr int kFigureMb = 20;
 constexpr int kGrowthMb[] = {1, 20, 100};

@@ -1,6 +1,7 @@
-// The notepad's open and save of a generated text file, each paired in the same repetition
-// with its floor: reading the same bytes into a bare QPlainTextEdit, and writing the same
-// bytes with a bare QSaveFile. The argument is the file's size in MB (10^6 bytes, 20,000
+// The notepad's open and save of a generated text file and the replacement of its whole
+// text, each paired in the same repetition with its floor: reading the same bytes into a
+// bare QPlainTextEdit, writing the same bytes with a bare QSaveFile, and a bare
+// QPlainTextEdit's setPlainText. The argument is the file's size in MB (10^6 bytes, 20,000
 // lines a MB); each repetition reports both times (ms) and their ratio as counters, and the
 // open whether its progress dialog showed. Then the memory a line of the text box takes,
 // from which the notepad's line limit is set.
@@ -202,6 +203,34 @@ void notepadSave(benchmark::State& state)
         });
 }
 
+// The export's replacement of the whole text, which Undo can take back, against a bare
+// QPlainTextEdit's setPlainText, which cannot; both replace a text of the same size. What
+// Undo keeps is let go between the repetitions, outside the time.
+void notepadReplace(benchmark::State& state)
+{
+    const int mb = int(state.range(0));
+    const QString text = QString::fromUtf8(readAll(Files::instance().source(mb)));
+    AnsweringRuntime runtime;
+    Notepad notepad(runtime);
+    notepad.Show();
+    QPlainTextEdit* edit = notepad.window()->Text1.edit();
+    notepad.setText(text);
+
+    QPlainTextEdit bare;
+    bare.resize(edit->size());
+    bare.show();
+    bare.setPlainText(text);
+    QCoreApplication::processEvents();
+
+    paired(
+        state,
+        [&] {
+            edit->document()->clearUndoRedoStacks();
+            return millisecondsOf([&] { notepad.setText(text); });
+        },
+        [&] { return millisecondsOf([&] { bare.setPlainText(text); }); });
+}
+
 // Opens a file of empty lines (the argument: how many million) through Open_Click and reports
 // the resident memory it added for each line.
 void notepadMemoryPerLine(benchmark::State& state)
@@ -240,3 +269,5 @@ BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(1)->Arg(20)-
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(100)->Repetitions(5);
 BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
 BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(100)->Repetitions(5);
+BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
+BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(100)->Repetitions(5);

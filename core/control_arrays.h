@@ -5,7 +5,7 @@
 #include "core/form1_module.h"
 
 // The numbered controls of the main window as a view hands them on, called by number as
-// the window names them: Text(k) from 0, shar(k) from 1.
+// the window names them: Text(k) from 0, shar(k) and Image(k) from 1.
 struct TextBoxArray {
     std::array<TextBox, kTextBoxes>& boxes;
     TextBox& operator()(int k) const { return boxes.at(k); }
@@ -16,4 +16,11 @@ struct BallBoxes {
     TextBox& operator()(int k) const { return *boxes.at(k - 1); }
 
     static BallBoxes of(Form1Module& m);
+};
+
+struct PictureArray {
+    std::array<Picture*, 14> pictures;
+    Picture& operator()(int k) const { return *pictures.at(k - 1); }
+
+    static PictureArray of(Form1Module& m);
 };

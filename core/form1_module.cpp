@@ -29,3 +29,11 @@ BallBoxes BallBoxes::of(Form1Module& m)
         balls.boxes[k - 1] = &m.shar(k);
     return balls;
 }
+
+PictureArray PictureArray::of(Form1Module& m)
+{
+    PictureArray pictures{};
+    for (int k = 1; k <= 14; ++k)
+        pictures.pictures[k - 1] = &m.Image(k);
+    return pictures;
+}

@@ -16,7 +16,7 @@ FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
 {
     // A notepad that stayed open after its closing save failed ends the program once the
     // user closes it.
-    QObject::connect(&notepad_, &Notepad::closed, &notepad_, [this] {
+    QObject::connect(&notepad_, &Notepad::closed, &connections_, [this] {
         if (ending_)
             rt_.End();
     });

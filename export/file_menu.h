@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QObject>
 #include <QString>
 
 #include "core/control_arrays.h"
@@ -44,4 +45,6 @@ private:
     Runtime& rt_;
     Notepad& notepad_;
     bool ending_ = false;  // the user has agreed to leave; the program ends when the notepad closes
+    // Holds the connection to the notepad's closing, which goes with the menu.
+    QObject connections_;
 };

@@ -31,7 +31,7 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
       fileMenu_(FileMenuView::of(m_), runtime, notepad),
       list_(VariantListView::of(m_), runtime, fileMenu_),
       draw_(DrawView::of(m_), runtime, marks_, list_, focus_),
-      layouts_(m_, runtime, draw_, list_, fileMenu_, focus_)
+      layouts_(LayoutsView::of(m_), runtime, draw_, list_, fileMenu_, focus_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());

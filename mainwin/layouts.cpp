@@ -30,9 +30,34 @@ constexpr LotteryTest kToggleTests[] = {{Lottery::EuroJackpot, Sign::Title}, {Lo
 
 }  // namespace
 
-Layouts::Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, VariantList& list, VariantExport& exporter,
-                 FocusReturn& focus)
-    : m_(module), rt_(runtime), draw_(draw), list_(list), export_(exporter), focus_(focus)
+LayoutsView LayoutsView::of(Form1Module& m)
+{
+    std::array<MenuItem*, 5> entries{};
+    std::array<Button*, 5> modeButtons{};
+    for (std::size_t i = 0; i < choices().size(); ++i) {
+        entries.at(i) = &(m.*modeOf(choices()[i].lottery).entry);
+        modeButtons.at(i) = &(m.*modeOf(choices()[i].lottery).modeButton);
+    }
+    return {PictureArray::of(m),
+            m.Image11,
+            {m.TextArray},
+            m.Text19,
+            m.box,
+            BallBoxes::of(m),
+            m.Label4,
+            m.Label6,
+            m.Knopka,
+            m.Knopka2,
+            entries,
+            modeButtons,
+            m.drawing,
+            LotterySigns::of(m),
+            {m.state.MainTop, m.state.Idx}};
+}
+
+Layouts::Layouts(const LayoutsView& view, Runtime& runtime, const Draw& draw, VariantList& list,
+                 VariantExport& exporter, FocusReturn& focus)
+    : m_(view), rt_(runtime), draw_(draw), list_(list), export_(exporter), focus_(focus)
 {}
 
 void Layouts::offerToSave()
@@ -55,7 +80,6 @@ void Layouts::chooseLottery(Layout layout)
     }
     offerToSave();
     (this->*layout)();
-    m_.drawing.Cls();
 }
 
 void Layouts::Label6_Click()
@@ -64,10 +88,11 @@ void Layouts::Label6_Click()
         return;
     if (!m_.Text(0).text().isEmpty()) {
         offerToSave();
-        m_.drawing.Cls();
         list_.ClearVariants();
     }
-    const std::optional<Lottery> shown = shownLottery(LotterySigns::of(m_), kToggleTests);
+    // Crosses stay with the draw that made them, not with the lottery shown next.
+    m_.drawing.Cls();
+    const std::optional<Lottery> shown = shownLottery(m_.signs, kToggleTests);
     if (shown == Lottery::EuroJackpot) {
         Bil5_50();
     } else if (shown == Lottery::EuroMillions) {
@@ -84,9 +109,12 @@ void Layouts::Bil5_50() { layOut(kBil5_50); }
 void Layouts::Bil5_59() { layOut(kBil5_59); }
 void Layouts::Bil5_75() { layOut(kBil5_75); }
 
+// Every layout erases the crosses, also with an empty list: they belong to the ticket
+// shown before.
 void Layouts::layOut(const LotteryLayout& lottery)
 {
     list_.ClearVariants();
+    m_.drawing.Cls();
 
     const LotteryMode& mode = modeOf(lottery.lottery);
     (this->*lottery.ballPictures)();
@@ -107,15 +135,16 @@ void Layouts::layOut(const LotteryLayout& lottery)
     place(m_.Text(18), lottery.text18);
     place(m_.Text(19), lottery.text19);
 
-    (m_.*mode.start).setVisible(true);
+    const bool byKnopka = mode.start == &Form1Module::Knopka;
+    (byKnopka ? m_.Knopka : m_.Knopka2).setVisible(true);
     m_.box.setText(QStringLiteral("0"));
 
-    for (const Choice& choice : choices())
-        (m_.*modeOf(choice.lottery).entry).setChecked(choice.lottery == mode.lottery);
+    for (std::size_t i = 0; i < choices().size(); ++i)
+        m_.entries.at(i)->setChecked(choices()[i].lottery == mode.lottery);
 
-    for (const Choice& choice : choices())
-        (m_.*modeOf(choice.lottery).modeButton).setVisible(choice.lottery != mode.lottery);
-    (mode.start == &Form1Module::Knopka ? m_.Knopka2 : m_.Knopka).setVisible(false);
+    for (std::size_t i = 0; i < choices().size(); ++i)
+        m_.modeButtons.at(i)->setVisible(choices()[i].lottery != mode.lottery);
+    (byKnopka ? m_.Knopka2 : m_.Knopka).setVisible(false);
     for (int k = 1; k <= 6; ++k) {
         m_.shar(k).setVisible(mode.sixthBall);
         if (mode.sixthBall)

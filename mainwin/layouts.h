@@ -1,6 +1,10 @@
 #pragma once
 
-struct Form1Module;
+#include <array>
+
+#include "core/control_arrays.h"
+#include "core/lottery_signs.h"
+
 class Draw;
 class FocusReturn;
 class Runtime;
@@ -13,13 +17,35 @@ struct BallRow;
 struct Column;
 }  // namespace lottery_layouts
 
+// What the layouts touch: the pictures, the boxes, the captions, the start buttons, the
+// menu entries and mode buttons of the choices (in the order of lottery_layouts::choices),
+// the drawing, the lottery signs for the toggle, and the answer and loop fields.
+struct LayoutsView {
+    PictureArray Image;
+    Picture& Image11;
+    TextBoxArray Text;
+    TextBox &Text19, &box;
+    BallBoxes shar;
+    Label &Label4, &Label6;
+    Button &Knopka, &Knopka2;
+    std::array<MenuItem*, 5> entries;
+    std::array<Button*, 5> modeButtons;
+    Canvas& drawing;
+    LotterySigns signs;
+    struct State {
+        qint16& MainTop;
+        qint16& Idx;
+    } state;
+
+    static LayoutsView of(Form1Module& m);
+};
+
 // Choosing a lottery: the save question, then the lottery's layout, which rearranges the
 // window (ticket, ball row, extra boxes, title, variant column, start button, check marks,
-// mode buttons); and the EuroMillions / EuroJackpot toggle. It lays out the whole window,
-// so it takes the whole module.
+// mode buttons); and the EuroMillions / EuroJackpot toggle.
 class Layouts {
 public:
-    Layouts(Form1Module& module, Runtime& runtime, const Draw& draw, VariantList& list, VariantExport& exporter,
+    Layouts(const LayoutsView& view, Runtime& runtime, const Draw& draw, VariantList& list, VariantExport& exporter,
             FocusReturn& focus);
 
     // A procedure that lays out one lottery.
@@ -54,7 +80,7 @@ private:
     // The save question before the list is wiped: Yes exports first.
     void offerToSave();
 
-    Form1Module& m_;
+    LayoutsView m_;
     Runtime& rt_;
     const Draw& draw_;
     VariantList& list_;

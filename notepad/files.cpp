@@ -1,4 +1,5 @@
 // The notepad's documents and files: saving, opening, starting anew and closing.
+#include "notepad/file_stamp.h"
 #include "notepad/file_writing.h"
 #include "notepad/frm_medit.h"
 #include "runtime/runtime.h"
@@ -11,37 +12,52 @@ QString fileCaption(const QString& path) { return QStringLiteral("Адрес Ф�
 
 }  // namespace
 
-bool frmMEdit::chooseSaveName()
+QString frmMEdit::chooseSaveName(const QString& offered)
 {
-    CommonDialog2.fileName.clear();
+    CommonDialog2.fileName = offered;
     CommonDialog2.defaultExt = QStringLiteral("txt");
     CommonDialog2.filter = QStringLiteral("*.txt");
-    const QString chosen = rt_.ShowSave(CommonDialog2);
-    if (chosen.isEmpty())
-        return false;
-    doc_.FileName = chosen;
-    return true;
+    return rt_.ShowSave(CommonDialog2);
 }
 
-frmMEdit::SaveResult frmMEdit::writeDocument()
+// FileName is the file's only once the file holds the text, so that the caption always
+// shows where the next save goes.
+frmMEdit::SaveResult frmMEdit::writeDocument(const QString& path)
 {
-    if (const std::optional<QString> failure = saveNotepadFile(doc_.FileName, Text1.text())) {
+    if (const std::optional<QString> failure = saveNotepadFile(path, Text1.text())) {
         rt_.MsgBox(*failure, msg::OkOnly);
         return SaveResult::Failed;
     }
+    doc_.FileName = path;
+    doc_.fileStamp = stampOf(path);
     setWindowTitle(fileCaption(doc_.FileName));
     doc_.Changed = false;
     rt_.MsgBox(QStringLiteral("Файл сохранен"), msg::OkOnly);
     return SaveResult::Saved;
 }
 
+bool frmMEdit::captionNamesTheFile() const
+{
+    return !doc_.FileName.isEmpty() && windowTitle() == fileCaption(doc_.FileName);
+}
+
+// Writes at once only into the file that the caption shows. Otherwise (untitled, or the
+// window was closed and shown again) the save dialog offers the file used last, and the
+// dialog's own question guards it.
 frmMEdit::SaveResult frmMEdit::SaveFile()
 {
     if (!doc_.Changed)
         return SaveResult::Unchanged;
-    if (doc_.FileName.isEmpty() && !chooseSaveName())
+    if (!captionNamesTheFile()) {
+        const QString chosen = chooseSaveName(doc_.FileName);
+        return chosen.isEmpty() ? SaveResult::Cancelled : writeDocument(chosen);
+    }
+    if (stampOf(doc_.FileName) != doc_.fileStamp
+        && rt_.MsgBox(QStringLiteral("Файл изменён другой программой. Записать поверх?"), msg::YesNoWarning,
+                      kQuestionTitle)
+               != msg::Yes)
         return SaveResult::Cancelled;
-    return writeDocument();
+    return writeDocument(doc_.FileName);
 }
 
 void frmMEdit::mnuFSaveAs_Click()
@@ -50,8 +66,9 @@ void frmMEdit::mnuFSaveAs_Click()
         rt_.MsgBox(QStringLiteral("Файл пустой"), msg::OkOnly);
         return;
     }
-    if (chooseSaveName())
-        writeDocument();
+    const QString chosen = chooseSaveName(QString());
+    if (!chosen.isEmpty())
+        writeDocument(chosen);
 }
 
 void frmMEdit::Save_Click() { SaveFile(); }
@@ -62,11 +79,16 @@ void frmMEdit::Open_Click()
     const QString chosen = rt_.ShowOpen(CommonDialog2);
     if (chosen.isEmpty())
         return;
+    // Typed text that no file holds stays unsaved after the file is added to it.
+    const bool unsaved = doc_.Changed && !Text1.isEmpty();
+    // Taken before reading: a change made while the file is read shows at the next save.
+    const FileStamp stamp = stampOf(chosen);
     if (!appendFileText(chosen))
         return;
     doc_.FileName = chosen;
+    doc_.fileStamp = stamp;
     setWindowTitle(fileCaption(doc_.FileName));
-    doc_.Changed = false;
+    doc_.Changed = unsaved;
 }
 
 void frmMEdit::mnuFNew_Click()
@@ -81,12 +103,14 @@ void frmMEdit::mnuFNew_Click()
 
 void frmMEdit::Exit_Click() { close(); }
 
+// After Yes the window closes only once the text is saved: a cancelled dialog, a refused
+// overwrite or a failed write keeps it open with its text.
 bool frmMEdit::ExitFile()
 {
     if (!Text1.isEmpty() && doc_.Changed
         && rt_.MsgBox(QStringLiteral("Сохранить текстовый файл?"), msg::YesNoWarning, kQuestionTitle) == msg::Yes
-        && SaveFile() == SaveResult::Failed)
-        return false;  // the window stays open with its text, so the failed save loses nothing
+        && SaveFile() != SaveResult::Saved)
+        return false;
     Text1.setText(QStringLiteral(" "));
     return true;
 }

@@ -6,9 +6,9 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 
 #include "runtime/menu_bar.h"
+#include "runtime/multiline_text_widget.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
@@ -64,7 +64,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));
     setCentralWidget(inner);
-    auto* edit = new QPlainTextEdit(inner);
+    auto* edit = new MultiLineTextWidget(inner);
     edit->setObjectName(QStringLiteral("Text1"));
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -77,7 +77,12 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     for (const MenuRow& row : kMenus) {
         if (!row.click)
             continue;
-        const auto run = [this, click = row.click] { (this->*click)(); };
+        // The questions and dialogs of a command stand over the notepad, whichever window
+        // is active.
+        const auto run = [this, click = row.click] {
+            const DialogOwner owner(rt_, this);
+            (this->*click)();
+        };
         QAction* action = (this->*row.member).action();
         if (row.entry.place == TopMenu)
             connect(action->menu(), &QMenu::aboutToShow, this, run);
@@ -93,6 +98,7 @@ frmMEdit::~frmMEdit() = default;
 
 void frmMEdit::closeEvent(QCloseEvent* event)
 {
+    const DialogOwner owner(rt_, this);
     if (!ExitFile()) {
         event->ignore();
         return;

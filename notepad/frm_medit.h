@@ -31,7 +31,8 @@ public:
     // --- Documents and files ------------------------------------------------------
     enum class SaveResult { Unchanged, Cancelled, Saved, Failed };
     SaveResult SaveFile();
-    // Runs as the window closes: whether it may close, which only a failed save refuses.
+    // Runs as the window closes: whether it may close, which a save after Yes that did not
+    // happen refuses.
     bool ExitFile();
     void mnuFNew_Click();
     void Open_Click();
@@ -60,14 +61,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Asks for the name to save under; false when the dialog was cancelled.
-    bool chooseSaveName();
+    // The save dialog, offering the given name: the name chosen, empty when cancelled.
+    QString chooseSaveName(const QString& offered);
     // Adds the text of the file at path to Text1, telling the user what kept it from opening or
     // what had to be replaced; false, with Text1 and Changed as they were, when nothing was
     // added: the file could not be opened or the user cancelled.
     bool appendFileText(const QString& path);
-    // Writes the document to FileName and tells the user how that went.
-    SaveResult writeDocument();
+    // Writes the document to path and tells the user how that went; path becomes FileName
+    // when the file holds the text.
+    SaveResult writeDocument(const QString& path);
+    // Whether the caption shows FileName, so that a save can go there without a dialog.
+    bool captionNamesTheFile() const;
 
     Runtime& rt_;
     NotepadDocument& doc_;

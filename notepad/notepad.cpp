@@ -3,14 +3,14 @@
 Notepad::Notepad(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runtime) {}
 
 // The window goes without its closing questions: the program is ending.
-Notepad::~Notepad() { delete window_; }
+Notepad::~Notepad() { delete window_.data(); }
 
 void Notepad::Show()
 {
     if (!window_) {
         window_ = new frmMEdit(rt_, document_);
         connect(window_, &frmMEdit::unloaded, this, [this] {
-            window_ = nullptr;
+            window_.clear();
             emit closed();
         });
     }
@@ -25,7 +25,7 @@ QString Notepad::text() const { return window_ ? window_->Text1.text() : QString
 void Notepad::setText(const QString& text)
 {
     if (window_)
-        window_->Text1.setText(text);
+        window_->Text1.replaceText(text);
 }
 
 bool Notepad::Unload() { return !window_ || window_->close(); }

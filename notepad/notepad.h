@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "notepad/frm_medit.h"
@@ -21,14 +22,15 @@ public:
     void Show();
     // The text of Text1; empty while the window is closed.
     QString text() const;
-    // Replaces the whole text in one assignment, which sets Changed. Does nothing while
-    // the window is closed: show it first.
+    // Replaces the whole text in one assignment, which sets Changed and which Undo takes
+    // back in one step. Does nothing while the window is closed: show it first.
     void setText(const QString& text);
-    // Closes the window through ExitFile; false when it stayed open after a failed save.
+    // Closes the window through ExitFile; false when it stayed open, the save after Yes not
+    // having happened.
     bool Unload();
-    bool isOpen() const { return window_ != nullptr; }
+    bool isOpen() const { return !window_.isNull(); }
     // The open window, or nullptr.
-    frmMEdit* window() const { return window_; }
+    frmMEdit* window() const { return window_.data(); }
     NotepadDocument& document() { return document_; }
 
 signals:
@@ -38,5 +40,6 @@ signals:
 private:
     Runtime& rt_;
     NotepadDocument document_;
-    frmMEdit* window_ = nullptr;
+    // Cleared as the window closes, and by its destruction whatever destroys it.
+    QPointer<frmMEdit> window_;
 };

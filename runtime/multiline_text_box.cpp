@@ -52,6 +52,18 @@ QPlainTextEdit* MultiLineTextBox::edit() const { return &boundObject(edit_, kind
 
 QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }
+void MultiLineTextBox::replaceText(const QString& text)
+{
+    const bool same = text.isEmpty() && isEmpty();
+    QTextCursor cursor = edit()->textCursor();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.movePosition(QTextCursor::Start);
+    edit()->setTextCursor(cursor);
+    // An empty text written over an empty one changes nothing in the box, yet is a write.
+    if (same)
+        emit edit()->textChanged();
+}
 bool MultiLineTextBox::isEmpty() const { return edit()->document()->isEmpty(); }
 
 bool MultiLineTextBox::appendText(const QString& text, const std::function<bool(qsizetype added)>& goOn)

@@ -20,6 +20,9 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // Replaces the whole text as one edit, which Undo takes back in one step; the caret
+    // goes to the start, as after setText.
+    void replaceText(const QString& text);
     // Adds text at the end, a piece at a time, asking goOn after each piece with the
     // characters added so far whether to go on. Stopped, it takes the added text out again and
     // returns false. Either way the box keeps no undo steps, as after setText.

@@ -28,6 +28,8 @@ QString showFileDialog(QWidget* parent, const FileDialogRequest& request, QFileD
 
 QWidget* QtRuntime::dialogParent() const
 {
+    if (QWidget* owner = dialogOwner())
+        return owner;
     QWidget* active = QApplication::activeWindow();
     return active ? active : parent_.data();
 }

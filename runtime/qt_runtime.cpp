@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "runtime/clock_text.h"
+#include "runtime/message_box.h"
 
 namespace {
 
@@ -43,10 +44,8 @@ msg::Answer QtRuntime::MsgBox(const QString& prompt, msg::Style style, const QSt
     const QMessageBox::Icon icon = style == msg::YesNoQuestion  ? QMessageBox::Question
                                    : style == msg::YesNoWarning ? QMessageBox::Warning
                                                                 : QMessageBox::NoIcon;
-    QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, prompt,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent());
-    if (yesNo)
-        box.setEscapeButton(QMessageBox::No);
+    MessageBox box(icon, title.isEmpty() ? applicationTitle() : title, prompt,
+                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, yesNo, dialogParent());
     keepLinesWhole(box, prompt);
     const int answer = box.exec();
     if (!yesNo)

@@ -40,8 +40,8 @@ protected:
     float uniform() override;
 
 private:
-    // Message boxes and the common dialogs are modal to the window the user works in, else
-    // to the dialog parent.
+    // Message boxes and the common dialogs are modal to the window whose command runs, else
+    // to the window the user works in, else to the dialog parent.
     QWidget* dialogParent() const;
 
     QPointer<QWidget> parent_;

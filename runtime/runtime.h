@@ -4,11 +4,13 @@
 #include <optional>
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 
 #include "runtime/file_dialog_request.h"
 
 class QPrinter;
+class QWidget;
 
 // Message-box styles and answers, by their numbers; a style is no answer, nor an answer a
 // style. Their names are also the namespace's own: msg::YesNoQuestion, msg::Yes.
@@ -74,6 +76,27 @@ public:
     virtual void clipboardSetText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
 
+    // The window whose command is running, to which the message boxes and dialogs shown now
+    // belong: they are modal to it and stand over it. None: the window the user works in.
+    QWidget* dialogOwner() const;
+
 protected:
     virtual float uniform() = 0;
+
+private:
+    friend class DialogOwner;
+    QPointer<QWidget> dialogOwner_;
+};
+
+// While it lives, the runtime's message boxes and dialogs belong to the given window.
+class DialogOwner {
+public:
+    DialogOwner(Runtime& runtime, QWidget* window);
+    ~DialogOwner();
+    DialogOwner(const DialogOwner&) = delete;
+    DialogOwner& operator=(const DialogOwner&) = delete;
+
+private:
+    Runtime& rt_;
+    QPointer<QWidget> previous_;
 };

@@ -1,5 +1,6 @@
 // The export of the variants into the notepad and the main window's «Файл» menu: the text,
 // the titles, the save notice, the notepad's own entry, and leaving the program.
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,7 +23,11 @@ private slots:
     void exitAsksWhenEitherHoldsText_data();
     void exitAsksWhenEitherHoldsText();
     void exitYesAsksTheNotepadToSaveItsChangedText();
-    void exitYesAfterAFailedSaveEndsWhenTheNotepadCloses();
+    void exitYesWhenTheClosingSaveDoesNotHappen_data();
+    void exitYesWhenTheClosingSaveDoesNotHappen();
+    void replacedTextComesBackWithUndo_data();
+    void replacedTextComesBackWithUndo();
+    void eitherSideMayGoFirst();
 };
 
 namespace {
@@ -254,23 +259,102 @@ void FileMenuTest::exitYesAsksTheNotepadToSaveItsChangedText()
     QVERIFY(saved.readAll().startsWith("Sportloto 6 x 45\r\n"));
 }
 
-// When the closing save fails the notepad stays open with its text; the program ends only
-// once the user closes it.
-void FileMenuTest::exitYesAfterAFailedSaveEndsWhenTheNotepadCloses()
+void FileMenuTest::exitYesWhenTheClosingSaveDoesNotHappen_data()
 {
+    QTest::addColumn<QString>("saveAs");  // the save dialog's answer
+    QTest::newRow("the save fails") << "/proc/version/variants.txt";
+    QTest::newRow("the save dialog is cancelled") << "";
+}
+
+// When the closing save fails or its dialog is cancelled the notepad stays open with its
+// text, its questions standing over it; the program ends only once the user closes it.
+void FileMenuTest::exitYesWhenTheClosingSaveDoesNotHappen()
+{
+    QFETCH(QString, saveAs);
     ExportFixture f;
     f.bareShow();
     f.core.runDraw();
     f.menu.Pas();
-    f.rt.fileAnswers = {QStringLiteral("/proc/version/variants.txt")};
+    f.rt.fileAnswers = {saveAs};
     f.rt.answers = {msg::Yes, msg::Yes};
     f.menu.Exit_Click();
     QVERIFY(f.notepad.isOpen());
     QVERIFY(f.notepad.text().startsWith(QStringLiteral("Sportloto 6 x 45")));
+    QVERIFY(f.notepad.document().Changed);
     QCOMPARE(f.rt.endCalls, 0);
+    QCOMPARE(f.rt.shown[1].prompt, QStringLiteral("Сохранить текстовый файл?"));
+    QCOMPARE(f.rt.shown[1].owner, f.notepad.window());
+    QCOMPARE(f.rt.shown[0].owner, nullptr);  // the main window's own question
     f.rt.answers = {msg::No};
     QVERIFY(f.notepad.Unload());
     QCOMPARE(f.rt.endCalls, 1);
+}
+
+void FileMenuTest::replacedTextComesBackWithUndo_data()
+{
+    QTest::addColumn<QString>("producer");
+    QTest::newRow("Pas") << "pas";
+    QTest::newRow("Сохранить варианты") << "save";
+    QTest::newRow("Выход, No") << "exit";
+    QTest::newRow("Открыть Блокнот") << "open";
+}
+
+// The export and «Открыть Блокнот» replace what the user typed, as one step that Undo takes
+// back; the text is changed either way.
+void FileMenuTest::replacedTextComesBackWithUndo()
+{
+    QFETCH(QString, producer);
+    ExportFixture f;
+    f.bareShow();
+    f.core.runDraw();
+    f.menu.Open_Click();
+    QPlainTextEdit* edit = f.notepad.window()->Text1.edit();
+    QTest::keyClicks(edit, QStringLiteral("typed words"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("second line"));
+    const QString typed = f.notepad.text();
+    f.rt.answers = {msg::No};
+    if (producer == QStringLiteral("pas"))
+        f.menu.Pas();
+    else if (producer == QStringLiteral("save"))
+        f.menu.Save_Click();
+    else if (producer == QStringLiteral("exit"))
+        f.menu.Exit_Click();
+    else
+        f.menu.Open_Click();
+    QVERIFY(f.notepad.text() != typed);
+    QCOMPARE(f.notepad.text().startsWith(QStringLiteral("Sport")), producer != QStringLiteral("open"));
+    f.notepad.document().Changed = false;
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.notepad.text(), typed);
+    QVERIFY(f.notepad.document().Changed);
+}
+
+// Whichever goes first, the menu or the notepad's window, nothing is left pointing at it.
+void FileMenuTest::eitherSideMayGoFirst()
+{
+    ExportFixture f;
+    f.bareShow();
+    f.core.runDraw();
+    {
+        FileMenu menu{FileMenuView::of(f.m), f.rt, f.notepad};
+        menu.Pas();
+        f.rt.fileAnswers = {QString()};
+        f.rt.answers = {msg::Yes, msg::Yes};
+        menu.Exit_Click();  // the menu waits for the notepad to close
+        QVERIFY(f.notepad.isOpen());
+    }
+    f.rt.answers = {msg::No};
+    QVERIFY(f.notepad.Unload());
+    QCOMPARE(f.rt.endCalls, 0);  // the menu that was waiting is gone
+
+    f.menu.Pas();
+    delete f.notepad.window();
+    QVERIFY(!f.notepad.isOpen());
+    QCOMPARE(f.notepad.text(), QString());
+    f.menu.Pas();
+    QVERIFY(f.notepad.isOpen());
 }
 
 QTEST_MAIN(FileMenuTest)

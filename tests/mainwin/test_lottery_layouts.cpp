@@ -230,9 +230,9 @@ void LotteryLayoutsTest::switchingBetweenLotteries_data()
     }
 }
 
-// With an empty list a choice switches at once: no question, and what is drawn stays. With
-// variants the question comes first; either answer then switches and wipes the list, the
-// counter and the crosses.
+// With an empty list a choice switches at once, with no question. With variants the
+// question comes first; either answer then switches and wipes the list and the counter.
+// The crosses go in every case, also those a draw left after its list was emptied.
 void LotteryLayoutsTest::switchingBetweenLotteries()
 {
     QFETCH(int, from);
@@ -244,13 +244,12 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     choose(f, from);
     f.rt.shown.clear();
-    if (variants) {
+    f.runDraw();
+    if (variants)
         f.runDraw();
-        f.runDraw();
-    } else {
-        f.m.drawing.Line(0, 0, 150, 150, 0xFF0000);
-    }
-    const qsizetype drawn = f.m.drawing.surface().segments().size();
+    else
+        f.window.variantList().ClearVariants();  // as «Удалить варианты» leaves the window
+    QVERIFY(!f.m.drawing.surface().segments().isEmpty());
     const QString firstLine = f.m.state.VariantLines[0];
     f.rt.answers = {answer};
     choose(f, to);
@@ -258,9 +257,9 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
     const Expected& e = expectations()[to];
     QCOMPARE(f.m.Text19.text(), e.title);
     checkWindowWhole(f.m, to);
+    QVERIFY(f.m.drawing.surface().segments().isEmpty());
     if (!variants) {
         QVERIFY(f.rt.shown.isEmpty());
-        QCOMPARE(f.m.drawing.surface().segments().size(), drawn);
         return;
     }
     QCOMPARE(f.rt.shown.size(), 1);
@@ -272,7 +271,6 @@ void LotteryLayoutsTest::switchingBetweenLotteries()
     QCOMPARE(f.notepad.isOpen(), answer == msg::Yes);
     if (answer == msg::Yes)
         QCOMPARE(f.notepad.text().section(QStringLiteral("\r\n"), 1, 1), firstLine);
-    QVERIFY(f.m.drawing.surface().segments().isEmpty());
     QCOMPARE(f.m.box.text(), QStringLiteral("0"));
     for (int k = 0; k < kVariantSlots; ++k) {
         QVERIFY(f.m.Text(k).text().isEmpty());
@@ -289,20 +287,22 @@ void LotteryLayoutsTest::euroJackpotToggle_data()
     QTest::newRow("variants, no") << true << msg::No;
 }
 
-// EuroMillions to EuroJackpot changes the title and the two captions only; back again is
-// the full EuroMillions layout.
+// EuroMillions to EuroJackpot changes the title and the two captions and erases the
+// crosses; back again is the full EuroMillions layout.
 void LotteryLayoutsTest::euroJackpotToggle()
 {
     QFETCH(bool, variants);
     QFETCH(msg::Answer, answer);
     FormFixture f;
     f.window.layouts().Bil5_50();
-    if (variants)
-        f.runDraw();
+    f.runDraw();
+    if (!variants)
+        f.window.variantList().ClearVariants();
     f.m.box.setText(QStringLiteral("7"));
     f.rt.answers = {answer, answer};
     f.window.layouts().Label6_Click();
     QCOMPARE(f.rt.shown.size(), variants ? 1 : 0);
+    QVERIFY(f.m.drawing.surface().segments().isEmpty());
     QCOMPARE(f.m.Text19.text(), QStringLiteral("EuroJackpot"));
     QCOMPARE(f.m.Label4.caption(), QStringLiteral("Euro Stars"));
     QCOMPARE(f.m.Label6.caption(), QStringLiteral("EuroMillions"));

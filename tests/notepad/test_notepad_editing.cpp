@@ -1,6 +1,11 @@
 // The notepad's edit menu and commands, its font command and the fitting of its text box.
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -31,6 +36,8 @@ private slots:
     void editMenuEnablesWhatCanAct();
     void editCommands_data();
     void editCommands();
+    void pasteFromAnEmptyClipboard_data();
+    void pasteFromAnEmptyClipboard();
     void font_data();
     void font();
     void fitting_data();
@@ -117,6 +124,47 @@ void NotepadEditingTest::editCommands()
     QCOMPARE(f.rt.clipboardClears, clears);
 }
 
+void NotepadEditingTest::pasteFromAnEmptyClipboard_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+V") << "ctrl+v";
+    QTest::newRow("Shift+Insert") << "shift+insert";
+    QTest::newRow("middle click") << "middle";
+    QTest::newRow("a drop of nothing") << "drop";
+    QTest::newRow("Paste from the edit menu") << "menu";
+}
+
+// The text box's own ways of pasting read the system clipboard, which holds no data at all
+// (not even an empty text): the text stays as it was and the program goes on.
+void NotepadEditingTest::pasteFromAnEmptyClipboard()
+{
+    QFETCH(QString, way);
+    NotepadFixture f;
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->formats().isEmpty());
+    f.notepad.setText(QStringLiteral("текст"));
+    QPlainTextEdit* edit = f.w().Text1.edit();
+    edit->setFocus();
+    if (way == QStringLiteral("ctrl+v")) {
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == QStringLiteral("shift+insert")) {
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QStringLiteral("middle")) {
+        QTest::mouseClick(edit->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    } else if (way == QStringLiteral("drop")) {
+        QMimeData nothing;
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &nothing, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit->viewport(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &nothing, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit->viewport(), &drop);
+    } else {
+        f.w().mnuEPaste.action()->trigger();
+    }
+    QCOMPARE(f.notepad.text(), QStringLiteral("текст"));
+}
+
 void NotepadEditingTest::font_data()
 {
     QTest::addColumn<bool>("chosen");
@@ -138,7 +186,12 @@ void NotepadEditingTest::font()
     f.w().Font.action()->trigger();
 
     QCOMPARE(f.rt.fontDialogs.size(), 1);
-    QCOMPARE(f.rt.fontDialogs[0].family(), QStringLiteral("Arial"));  // opened at the box's font
+    // Opened at the face the box shows, which "Arial" stands for and the dialog lists.
+    const QFontInfo shown(QFont(QStringLiteral("Arial"), 12));
+    QCOMPARE(f.rt.fontDialogs[0].family(), shown.family());
+    QVERIFY(QFontDatabase::families().contains(shown.family()));
+    QCOMPARE(f.rt.fontDialogs[0].pointSizeF(), 12.0);
+    QVERIFY(!f.rt.fontDialogs[0].bold() && !f.rt.fontDialogs[0].italic());
     QCOMPARE(f.w().Text1.fontName(), chosen ? QStringLiteral("DejaVu Serif") : QStringLiteral("Arial"));
     QCOMPARE(f.w().Text1.fontSize(), chosen ? 20.0f : 12.0f);
     QCOMPARE(f.w().Text1.fontBold(), chosen);

@@ -2,6 +2,7 @@
 // what happens when a file cannot be written or read.
 #include <csignal>
 
+#include <QDateTime>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,7 +46,10 @@ void close(NotepadFixture& f, Closing way)
 }
 
 // What happened to a saved document before the export's text comes in.
-enum class BeforeExport { Nothing, NewText, ClosedAndShown };
+enum class BeforeExport { Nothing, NewText };
+
+// What another program did to the document's file after the notepad last read or wrote it.
+enum class OtherProgram { Nothing, Rewrote, Touched, Removed };
 
 // How the notepad came to hold unchanged text.
 enum class UnchangedBy { Creation, Save, Open };
@@ -55,6 +59,7 @@ enum class UnchangedBy { Creation, Save, Open };
 Q_DECLARE_METATYPE(Closing)
 Q_DECLARE_METATYPE(BeforeExport)
 Q_DECLARE_METATYPE(UnchangedBy)
+Q_DECLARE_METATYPE(OtherProgram)
 
 class NotepadFilesTest : public QObject {
     Q_OBJECT
@@ -63,6 +68,12 @@ private slots:
     void cancelledDialogsChangeNothing();
     void titledDocumentSavesWithoutADialog_data();
     void titledDocumentSavesWithoutADialog();
+    void reopenedWindowAsksWhereToSave_data();
+    void reopenedWindowAsksWhereToSave();
+    void failedSaveAsKeepsTheFileShown();
+    void fileChangedByAnotherProgram_data();
+    void fileChangedByAnotherProgram();
+    void refusedOverwriteOnClosingKeepsTheWindow();
     void saveOnUnchangedTextDoesNothing_data();
     void saveOnUnchangedTextDoesNothing();
     void emptyText();
@@ -72,6 +83,8 @@ private slots:
     void openAppends();
     void closingAsks_data();
     void closingAsks();
+    void cancelledSaveKeepsTheWindow_data();
+    void cancelledSaveKeepsTheWindow();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void failedSaveOnClosingKeepsTheWindow();
@@ -151,7 +164,6 @@ void NotepadFilesTest::titledDocumentSavesWithoutADialog_data()
     QTest::addColumn<BeforeExport>("before");
     QTest::newRow("export into the titled document") << BeforeExport::Nothing;
     QTest::newRow("after New") << BeforeExport::NewText;
-    QTest::newRow("after closing and showing again") << BeforeExport::ClosedAndShown;
 }
 
 // The export of the variants replaces the text in one assignment; Save then writes it to
@@ -168,11 +180,6 @@ void NotepadFilesTest::titledDocumentSavesWithoutADialog()
         f.w().mnuFNew.action()->trigger();
         QVERIFY(f.notepad.text().isEmpty());
         break;
-    case BeforeExport::ClosedAndShown:
-        QVERIFY(f.notepad.Unload());
-        f.notepad.Show();
-        QCOMPARE(f.w().windowTitle(), kFirstCaption);
-        break;
     }
     const QString exported = QStringLiteral("Sportloto 6 из 45\r\n1, 2, 3, 4, 5, 6\r\nData21.12.2024 9:05:07");
     f.notepad.setText(exported);
@@ -183,6 +190,148 @@ void NotepadFilesTest::titledDocumentSavesWithoutADialog()
     QCOMPARE(f.w().windowTitle(), fileCaption(path));
     QCOMPARE(f.rt.shown.size(), 1);
     QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+}
+
+void NotepadFilesTest::reopenedWindowAsksWhereToSave_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("the file offered is chosen") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// Once the window has been closed and shown again its caption names no file, so Save does
+// not write into the file used last unseen: the dialog offers that file.
+void NotepadFilesTest::reopenedWindowAsksWhereToSave()
+{
+    QFETCH(bool, cancel);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("t.txt"));
+    f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
+    QVERIFY(f.notepad.Unload());
+    f.notepad.Show();
+    QCOMPARE(f.w().windowTitle(), kFirstCaption);
+    f.notepad.setText(QStringLiteral("new"));
+    f.rt.fileAnswers = {cancel ? QString() : path};
+    f.w().Save.action()->trigger();
+
+    QCOMPARE(f.rt.saveDialogs.size(), 1);
+    QCOMPARE(f.rt.saveDialogs[0].fileName, path);
+    QCOMPARE(fileBytes(path), cancel ? QByteArray("old\r\n") : QByteArray("new\r\n"));
+    QCOMPARE(f.w().windowTitle(), cancel ? kFirstCaption : fileCaption(path));
+    QCOMPARE(f.notepad.document().Changed, cancel);
+    QCOMPARE(f.notepad.document().FileName, path);
+}
+
+void NotepadFilesTest::failedSaveAsKeepsTheFileShown()
+{
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("t.txt"));
+    f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
+    f.notepad.setText(QStringLiteral("new"));
+    f.rt.fileAnswers = {f.path(QStringLiteral("none/v.txt"))};
+    f.w().mnuFSaveAs.action()->trigger();
+    QVERIFY(f.rt.shown[0].prompt.startsWith(QStringLiteral("Не удалось сохранить файл")));
+    QCOMPARE(f.notepad.document().FileName, path);
+    QCOMPARE(f.w().windowTitle(), fileCaption(path));
+
+    // Save goes where the caption says, without a dialog.
+    f.w().Save.action()->trigger();
+    QCOMPARE(f.rt.saveDialogs.size(), 1);
+    QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
+}
+
+void NotepadFilesTest::fileChangedByAnotherProgram_data()
+{
+    QTest::addColumn<OtherProgram>("change");
+    QTest::addColumn<msg::Answer>("answer");
+    QTest::addColumn<bool>("opened");  // the notepad read the file rather than wrote it
+    QTest::newRow("rewritten, Yes writes over it") << OtherProgram::Rewrote << msg::Yes << false;
+    QTest::newRow("rewritten, No keeps it") << OtherProgram::Rewrote << msg::No << false;
+    QTest::newRow("same size, a later time, No") << OtherProgram::Touched << msg::No << false;
+    QTest::newRow("removed, Yes writes it anew") << OtherProgram::Removed << msg::Yes << false;
+    QTest::newRow("removed, No") << OtherProgram::Removed << msg::No << false;
+    QTest::newRow("opened, then rewritten, No") << OtherProgram::Rewrote << msg::No << true;
+    QTest::newRow("untouched: no question") << OtherProgram::Nothing << msg::No << true;
+}
+
+void NotepadFilesTest::fileChangedByAnotherProgram()
+{
+    QFETCH(OtherProgram, change);
+    QFETCH(msg::Answer, answer);
+    QFETCH(bool, opened);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("t.txt"));
+    if (opened) {
+        writeFile(path, "old\r\n");
+        f.rt.fileAnswers = {path};
+        f.w().Open.action()->trigger();
+    } else {
+        f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
+    }
+    QByteArray onDisk = "old\r\n";
+    switch (change) {
+    case OtherProgram::Nothing: break;
+    case OtherProgram::Rewrote:
+        onDisk = "theirs, longer\r\n";
+        writeFile(path, onDisk);
+        break;
+    case OtherProgram::Touched: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        break;
+    }
+    case OtherProgram::Removed:
+        QVERIFY(QFile::remove(path));
+        onDisk.clear();
+        break;
+    }
+    f.notepad.setText(QStringLiteral("mine"));
+    f.rt.answers = {answer};
+    f.w().Save.action()->trigger();
+
+    QVERIFY(f.rt.saveDialogs.isEmpty());
+    if (change == OtherProgram::Nothing) {
+        QCOMPARE(f.rt.shown.size(), 1);
+        QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл сохранен"));
+        QCOMPARE(fileBytes(path), QByteArray("mine\r\n"));
+        return;
+    }
+    QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Файл изменён другой программой. Записать поверх?"));
+    QCOMPARE(f.rt.shown[0].style, msg::YesNoWarning);
+    QCOMPARE(f.rt.shown[0].title, QStringLiteral("Вопрос"));
+    QCOMPARE(f.rt.shown[0].owner, &f.w());  // it stands over the notepad
+    const bool written = answer == msg::Yes;
+    QCOMPARE(f.rt.shown.size(), written ? 2 : 1);
+    QCOMPARE(fileBytes(path), written ? QByteArray("mine\r\n") : onDisk);
+    QCOMPARE(f.notepad.document().Changed, !written);
+    QCOMPARE(f.notepad.text(), QStringLiteral("mine"));
+
+    // What the notepad wrote is what it knows: the next save asks nothing.
+    if (written) {
+        f.notepad.setText(QStringLiteral("again"));
+        f.w().Save.action()->trigger();
+        QCOMPARE(f.rt.shown.size(), 3);
+        QCOMPARE(fileBytes(path), QByteArray("again\r\n"));
+    }
+}
+
+// Closing, Yes, then No to writing over a file that another program changed: nothing is
+// saved, so the window stays with its text.
+void NotepadFilesTest::refusedOverwriteOnClosingKeepsTheWindow()
+{
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("t.txt"));
+    f.saveAs(QStringLiteral("old"), QStringLiteral("t.txt"));
+    writeFile(path, "theirs, longer\r\n");
+    f.notepad.setText(QStringLiteral("mine"));
+    f.rt.answers = {msg::Yes, msg::No};
+    QVERIFY(!f.notepad.Unload());
+    QCOMPARE(f.rt.shown.size(), 2);
+    QCOMPARE(f.rt.shown[1].prompt, QStringLiteral("Файл изменён другой программой. Записать поверх?"));
+    QVERIFY(f.notepad.isOpen());
+    QCOMPARE(f.notepad.text(), QStringLiteral("mine"));
+    QCOMPARE(fileBytes(path), QByteArray("theirs, longer\r\n"));
 }
 
 void NotepadFilesTest::saveOnUnchangedTextDoesNothing_data()
@@ -287,9 +436,15 @@ void NotepadFilesTest::openAppends_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("after");
-    QTest::newRow("after lines") << "x\r\n" << QByteArray("a\r\nb") << "x\r\na\r\nb\r\n";
-    QTest::newRow("straight after the last character") << "x" << QByteArray("a") << "xa\r\n";
-    QTest::newRow("empty file leaves the text") << "x" << QByteArray() << "x";
+    QTest::addColumn<bool>("typed");  // the text was changed since the last save or open
+    QTest::newRow("after saved lines") << "x\r\n" << QByteArray("a\r\nb") << "x\r\na\r\nb\r\n" << false;
+    QTest::newRow("after typed lines, which stay unsaved") << "x\r\n"
+                                                           << QByteArray("a\r\nb") << "x\r\na\r\nb\r\n"
+                                                           << true;
+    QTest::newRow("straight after the last character") << "x" << QByteArray("a") << "xa\r\n" << false;
+    QTest::newRow("empty file leaves the text") << "x" << QByteArray() << "x" << false;
+    QTest::newRow("empty file after typed text") << "x" << QByteArray() << "x" << true;
+    QTest::newRow("into an emptied notepad") << "" << QByteArray("a") << "a\r\n" << true;
 }
 
 void NotepadFilesTest::openAppends()
@@ -297,21 +452,25 @@ void NotepadFilesTest::openAppends()
     QFETCH(QString, text);
     QFETCH(QByteArray, file);
     QFETCH(QString, after);
+    QFETCH(bool, typed);
     NotepadFixture f;
     const QString path = f.path(QStringLiteral("in.txt"));
     writeFile(path, file);
     f.notepad.setText(text);
+    f.notepad.document().Changed = typed;
     f.rt.fileAnswers = {path};
     f.w().Open.action()->trigger();
     QCOMPARE(f.notepad.text(), after);
-    QVERIFY(!f.notepad.document().Changed);
+    // What was typed is in no file yet: closing will still ask.
+    const bool unsaved = typed && !text.isEmpty();
+    QCOMPARE(f.notepad.document().Changed, unsaved);
     QCOMPARE(f.notepad.document().FileName, path);
     QCOMPARE(f.w().windowTitle(), fileCaption(path));
     QVERIFY(f.rt.shown.isEmpty());
 
-    f.w().Save.action()->trigger();  // unchanged since the open
-    QVERIFY(f.rt.shown.isEmpty());
-    QCOMPARE(fileBytes(path), file);
+    f.w().Save.action()->trigger();
+    QCOMPARE(fileBytes(path), unsaved ? (after + QStringLiteral("\r\n")).toUtf8() : file);
+    QCOMPARE(f.rt.shown.size(), unsaved ? 1 : 0);
 }
 
 void NotepadFilesTest::closingAsks_data()
@@ -319,13 +478,42 @@ void NotepadFilesTest::closingAsks_data()
     QTest::addColumn<Closing>("way");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<msg::Answer>("answer");
-    QTest::addColumn<QString>("saveAs");  // the save dialog's answer; empty cancels it
     QTest::addColumn<bool>("asks");
-    QTest::newRow("Выход, No loses the text") << Closing::ExitMenu << true << msg::No << "c.txt" << true;
-    QTest::newRow("close box, Yes saves") << Closing::CloseBox << true << msg::Yes << "c.txt" << true;
-    QTest::newRow("Unload, Yes and a cancelled dialog") << Closing::Unload << true << msg::Yes << "" << true;
-    QTest::newRow("unchanged text goes without a question")
-        << Closing::CloseBox << false << msg::Yes << "c.txt" << false;
+    QTest::newRow("Выход, No loses the text") << Closing::ExitMenu << true << msg::No << true;
+    QTest::newRow("close box, Yes saves") << Closing::CloseBox << true << msg::Yes << true;
+    QTest::newRow("Unload, Yes saves") << Closing::Unload << true << msg::Yes << true;
+    QTest::newRow("unchanged text goes without a question") << Closing::CloseBox << false << msg::Yes << false;
+}
+
+void NotepadFilesTest::cancelledSaveKeepsTheWindow_data()
+{
+    QTest::addColumn<Closing>("way");
+    QTest::newRow("Выход") << Closing::ExitMenu;
+    QTest::newRow("close box") << Closing::CloseBox;
+    QTest::newRow("Unload") << Closing::Unload;
+}
+
+// Yes, then a cancelled save dialog: nothing is saved, so nothing closes.
+void NotepadFilesTest::cancelledSaveKeepsTheWindow()
+{
+    QFETCH(Closing, way);
+    NotepadFixture f;
+    QSignalSpy closed(&f.notepad, &Notepad::closed);
+    f.notepad.setText(QStringLiteral("варианты"));
+    f.rt.answers = {msg::Yes};
+    f.rt.fileAnswers = {QString()};
+    switch (way) {
+    case Closing::ExitMenu: f.w().Exit.action()->trigger(); break;
+    case Closing::CloseBox: QVERIFY(!f.w().windowHandle()->close()); break;
+    case Closing::Unload: QVERIFY(!f.notepad.Unload()); break;
+    }
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(f.notepad.isOpen() && f.w().isVisible());
+    QCOMPARE(f.notepad.text(), QStringLiteral("варианты"));
+    QVERIFY(f.notepad.document().Changed);
+    QCOMPARE(f.rt.saveDialogs.size(), 1);
+    QCOMPARE(f.rt.shown.size(), 1);
+    QVERIFY(QDir(f.dir.path()).isEmpty());
 }
 
 void NotepadFilesTest::closingAsks()
@@ -333,14 +521,13 @@ void NotepadFilesTest::closingAsks()
     QFETCH(Closing, way);
     QFETCH(bool, changed);
     QFETCH(msg::Answer, answer);
-    QFETCH(QString, saveAs);
     QFETCH(bool, asks);
     NotepadFixture f;
     QSignalSpy closed(&f.notepad, &Notepad::closed);
     f.notepad.setText(QStringLiteral("варианты"));
     f.notepad.document().Changed = changed;
     f.rt.answers = {answer};
-    f.rt.fileAnswers = {saveAs.isEmpty() ? QString() : f.path(saveAs)};
+    f.rt.fileAnswers = {f.path(QStringLiteral("c.txt"))};
     close(f, way);
 
     QCOMPARE(closed.count(), 1);
@@ -353,7 +540,7 @@ void NotepadFilesTest::closingAsks()
         QCOMPARE(f.rt.shown[0].title, QStringLiteral("Вопрос"));
         QCOMPARE(f.rt.shown[0].style, msg::YesNoWarning);
     }
-    const bool saved = asks && answer == msg::Yes && !saveAs.isEmpty();
+    const bool saved = asks && answer == msg::Yes;
     QCOMPARE(fileBytes(f.path(QStringLiteral("c.txt"))),
              saved ? QStringLiteral("варианты\r\n").toUtf8() : QByteArray());
 }
@@ -397,7 +584,7 @@ void NotepadFilesTest::failedSaveKeepsEverything()
     QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Не удалось сохранить файл\n") + path + u'\n'
                                        + QString(reason).replace(QStringLiteral("%1"), f.dir.path()));
     QVERIFY(f.notepad.document().Changed);
-    QCOMPARE(f.notepad.document().FileName, path);
+    QCOMPARE(f.notepad.document().FileName, QString());  // the caption names no file either
     QCOMPARE(f.w().windowTitle(), kFirstCaption);
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), before);  // nothing half-written left behind

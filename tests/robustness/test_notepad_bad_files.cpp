@@ -380,7 +380,7 @@ void NotepadBadFilesTest::failedSaveKeepsTheOldFile()
     QCOMPARE(folderContents(disk), before);
     QCOMPARE(f.notepad.text(), text);
     QVERIFY(f.notepad.document().Changed);
-    QCOMPARE(f.notepad.document().FileName, path);
+    QCOMPARE(f.notepad.document().FileName, old ? path : QString());  // the file the caption names
     QCOMPARE(f.w().windowTitle(), captionBefore);
 
     const QString elsewhere = f.path(QStringLiteral("elsewhere.txt"));
@@ -549,7 +549,7 @@ void NotepadBadFilesTest::cancelledOpenChangesNothing()
     QCOMPARE(whole.steps.last(), whole.total);
     QCOMPARE(f.notepad.text(), QStringLiteral("изменённый текст") + QString::fromUtf8(fileBytes(large)));
     QCOMPARE(f.notepad.document().FileName, large);
-    QVERIFY(!f.notepad.document().Changed);
+    QVERIFY(f.notepad.document().Changed);  // the text typed before is in no file yet
 }
 
 QTEST_MAIN(NotepadBadFilesTest)

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "runtime/qt_runtime.h"
 #include "runtime/translations.h"
@@ -17,6 +18,8 @@ private slots:
     void initTestCase();
     void messageBoxes_data();
     void messageBoxes();
+    void onlyButtonsAnswerAQuestion_data();
+    void onlyButtonsAnswerAQuestion();
     void longLinesAreNotWrapped();
     void progressOfALongJob();
 };
@@ -44,8 +47,54 @@ void QtRuntimeTest::messageBoxes_data()
                                   << msg::No;
     QTest::newRow("warning with a title, yes") << msg::YesNoWarning << "Вопрос"
                                                << "Да" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::Yes;
-    QTest::newRow("warning, closed with Escape") << msg::YesNoWarning << "Вопрос"
-                                                 << "" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::No;
+    QTest::newRow("warning with a title, no") << msg::YesNoWarning << "Вопрос"
+                                              << "Нет" << int(QMessageBox::Warning) << yesNo << "Вопрос" << msg::No;
+}
+
+void QtRuntimeTest::onlyButtonsAnswerAQuestion_data()
+{
+    QTest::addColumn<msg::Style>("style");
+    QTest::addColumn<bool>("answerRequired");
+    QTest::addColumn<msg::Answer>("answer");  // after Escape and a close request, then Enter
+    QTest::newRow("question") << msg::YesNoQuestion << true << msg::Yes;
+    QTest::newRow("warning") << msg::YesNoWarning << true << msg::Yes;
+    QTest::newRow("OK only: Escape closes it") << msg::OkOnly << false << msg::Ok;
+}
+
+// Escape and a close request from the window manager do not answer a Yes/No question, and
+// it has no close button: Enter takes its default button, Yes. A notice closes as usual.
+void QtRuntimeTest::onlyButtonsAnswerAQuestion()
+{
+    QFETCH(msg::Style, style);
+    QFETCH(bool, answerRequired);
+    QFETCH(msg::Answer, answer);
+    QtRuntime rt;
+    bool closeButton = true;
+    bool openAfterEscape = false;
+    bool openAfterClose = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        QTest::keyClick(box, Qt::Key_Escape);
+        openAfterEscape = box->isVisible();
+        if (!openAfterEscape)
+            return;
+        box->windowHandle()->close();
+        openAfterClose = box->isVisible();
+        if (!openAfterClose)
+            return;
+        QTest::keyClick(box, Qt::Key_Return);
+        if (box->isVisible())
+            box->done(-1);
+    });
+    const msg::Answer result = rt.MsgBox(QStringLiteral("Сохранить?"), style, {});
+    QCOMPARE(openAfterEscape, answerRequired);
+    QCOMPARE(openAfterClose, answerRequired);
+    if (answerRequired)
+        QVERIFY(!closeButton);
+    QCOMPARE(result, answer);
 }
 
 void QtRuntimeTest::messageBoxes()
@@ -63,7 +112,7 @@ void QtRuntimeTest::messageBoxes()
     QString seenText;
     int seenIcon = -1;
     // Looks at the box once it is open and always closes it: with the button of that
-    // caption, with Escape, or (no such button: the test then fails below) with done().
+    // caption, or (no such button: the test then fails below) with done().
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -73,10 +122,6 @@ void QtRuntimeTest::messageBoxes()
         seenIcon = int(box->icon());
         for (QAbstractButton* b : box->buttons())
             seenButtons << b->text().remove(u'&');
-        if (press.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
         for (QAbstractButton* b : box->buttons()) {
             if (b->text().remove(u'&') == press) {
                 b->click();

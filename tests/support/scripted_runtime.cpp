@@ -7,7 +7,7 @@ ScriptedRuntime::~ScriptedRuntime() = default;
 
 msg::Answer ScriptedRuntime::MsgBox(const QString& prompt, msg::Style style, const QString& title)
 {
-    shown.append({prompt, style, title});
+    shown.append({prompt, style, title, dialogOwner()});
     if (onShow)
         onShow(shown.last());
     if (answerer)

@@ -24,6 +24,7 @@ public:
         QString prompt;
         msg::Style style;
         QString title;
+        QWidget* owner;  // the window the box belongs to (dialogOwner()), or nullptr
     };
 
     QList<Shown> shown;

@@ -1,0 +1,22 @@
+#include "runtime/multiline_text_widget.h"
+
+#include <QMimeData>
+
+namespace {
+
+bool holdsData(const QMimeData* source) { return source && !source->formats().isEmpty(); }
+
+}  // namespace
+
+MultiLineTextWidget::MultiLineTextWidget(QWidget* parent) : QPlainTextEdit(parent) {}
+
+bool MultiLineTextWidget::canInsertFromMimeData(const QMimeData* source) const
+{
+    return holdsData(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void MultiLineTextWidget::insertFromMimeData(const QMimeData* source)
+{
+    if (holdsData(source))
+        QPlainTextEdit::insertFromMimeData(source);
+}

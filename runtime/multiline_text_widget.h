@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line plain text box that survives pasting from an empty clipboard or selection.
+// Qt 6.4's text box reads the first of the pasted data's formats without asking whether
+// there is one, and crashes on Ctrl+V, Shift+Insert, a middle click or a drop when the
+// clipboard (or the X selection) holds nothing; data with no format is refused here instead.
+class MultiLineTextWidget : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineTextWidget(QWidget* parent = nullptr);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
