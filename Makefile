@@ -4,17 +4,21 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
 
-.PHONY: run test test-asan fuzz build deps bench package pictures clean
+.PHONY: run test test-asan fuzz build configure deps bench package pictures clean
 
-run: build
+# Only the program, so that the first run does not wait for the tests and benchmarks.
+run: configure
+	cmake --build $(BUILD_DIR) --target lottery-generator -j $(JOBS)
 	./$(BUILD_DIR)/lottery-generator
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR)
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR)
 
 # The whole suite once more, built with clang (so that the tests run with both compilers),
 # AddressSanitizer and UndefinedBehaviorSanitizer in its own build folder; any fault they

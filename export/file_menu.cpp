@@ -46,12 +46,12 @@ void FileMenu::Save_Click()
     showExport();
 }
 
+bool FileMenu::hasWorkToLose() const { return !m_.Text(0).text().isEmpty() || !notepad_.isEmpty(); }
+
 void FileMenu::Exit_Click()
 {
     setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::Exit);
-    const QString firstVariant = m_.Text(0).text();
-    const QString notepadText = notepad_.text();
-    if (firstVariant.isEmpty() && notepadText.isEmpty()) {
+    if (!hasWorkToLose()) {
         rt_.End();
         return;
     }
@@ -69,6 +69,15 @@ void FileMenu::Exit_Click()
     } else if (m_.state.MainTop == qint16(msg::No)) {
         showExport();
     }
+}
+
+bool FileMenu::Exit_Session()
+{
+    if (!hasWorkToLose())
+        return true;
+    Exit_Click();
+    // After Yes the program ends, unless the notepad stayed open after a failed save.
+    return ending_ && !notepad_.isOpen();
 }
 
 void FileMenu::Open_Click()

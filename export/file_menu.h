@@ -37,6 +37,11 @@ public:
     void Exit_Click();
     void Open_Click();
 
+    // The desktop session is ending (the user logs out): with variants or notepad text this
+    // asks as «Выход» does. False when the program goes on, so that the logout is cancelled.
+    bool hasWorkToLose() const;
+    bool Exit_Session();
+
 private:
     // Shows the notepad with the export text, replacing whatever it held.
     void showExport();

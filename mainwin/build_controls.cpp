@@ -29,14 +29,17 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-QColor resolveColor(quint32 value, const QPalette& palette)
+// The system colours as the window was designed with them. Every control gets its text and
+// background colours from the design together, whatever the desktop's palette: a designed
+// background with the theme's text colour (or the other way round) can be unreadable.
+QColor resolveColor(quint32 value)
 {
     switch (value) {
     case kScrollBars: return QColor(0xC8, 0xC8, 0xC8);
-    case kWindowBackground: return palette.color(QPalette::Base);
-    case kWindowText: return palette.color(QPalette::Text);
-    case kButtonFace: return palette.color(QPalette::Button);
-    case kButtonText: return palette.color(QPalette::ButtonText);
+    case kWindowBackground: return Qt::white;
+    case kWindowText: return Qt::black;
+    case kButtonFace: return QColor(0xF0, 0xF0, 0xF0);
+    case kButtonText: return Qt::black;
     default: return colorFromBgr(value);
     }
 }
@@ -57,10 +60,10 @@ void applyLook(QWidget* widget, const Look& look, QPalette::ColorRole backRole, 
 {
     QPalette palette = widget->palette();
     if (look.back != kTransparent) {
-        palette.setColor(backRole, resolveColor(look.back, palette));
+        palette.setColor(backRole, resolveColor(look.back));
         widget->setAutoFillBackground(backRole != QPalette::Base);
     }
-    palette.setColor(foreRole, resolveColor(look.fore, palette));
+    palette.setColor(foreRole, resolveColor(look.fore));
     widget->setPalette(palette);
     widget->setFont(fontOf(look));
 }

@@ -3,18 +3,22 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QSessionManager>
 
 #include "mainwin/layout_table.h"
 #include "mainwin/lottery_layouts.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
+#include "runtime/drawing_surface.h"
 #include "runtime/menu_bar.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/text_box_widget.h"
 #include "runtime/twips.h"
+#include "runtime/window_dragging.h"
 
 namespace {
 
@@ -36,8 +40,11 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    // No frame, title bar or taskbar button: the menu's exit entry ends the program.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // No frame or title bar: the menu's exit entry ends the program. A normal top-level
+    // window, so that window managers give it the focus back and list it in Alt+Tab; it
+    // keeps its taskbar button, as the window managers that honour a request to leave it out
+    // of the taskbar leave it out of Alt+Tab too.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_.window = Window(this);
     buildMenuBar(*menuBar(), m_, layout_table::menus());
@@ -45,6 +52,7 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
     const BuiltControls built = buildControls(inner, fontConfiguration);
     stackControls(built, inner);
     setTabOrder(built);
+    openFirstMenuWithF10(*this);
     createTimers();
     connectEvents();
     placeOnScreen();
@@ -59,6 +67,7 @@ QWidget* Form1::buildInnerArea()
     white.setColor(QPalette::Window, Qt::white);
     inner->setPalette(white);
     inner->setAutoFillBackground(true);
+    letBackgroundMoveWindow(*inner);
     setCentralWidget(inner);
     return inner;
 }
@@ -89,11 +98,23 @@ void Form1::connectEvents()
         connect((m_.*modeOf(choice.lottery).entry).action(), &QAction::triggered, this, choose);
         onClick(m_.*modeOf(choice.lottery).modeButton, choose);
     }
+    connect(&m_.drawing.surface(), &DrawingSurface::cleared, this, [this] { marks_.crossesErased(); });
     connect(m_.Label6.label(), &ClickableLabel::clicked, this, [this] { layouts_.Label6_Click(); });
     connect(m_.About.action(), &QAction::triggered, this, [this] { focus_.About_Click(); });
     connect(m_.Open.action(), &QAction::triggered, this, [this] { fileMenu_.Open_Click(); });
     connect(m_.Save.action(), &QAction::triggered, this, [this] { fileMenu_.Save_Click(); });
     connect(m_.Exit.action(), &QAction::triggered, this, [this] { fileMenu_.Exit_Click(); });
+    // Logging out asks as «Выход» does, when the session manager lets the program ask; No
+    // cancels the logout.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!fileMenu_.hasWorkToLose() || !session.allowsInteraction())
+            return;
+        // Cancelling ends the interaction too, with the cancel the session manager reads.
+        if (fileMenu_.Exit_Session())
+            session.release();
+        else
+            session.cancel();
+    });
 }
 
 void Form1::placeOnScreen()

@@ -28,12 +28,12 @@ struct MenuRow {
 using enum MenuPlace;
 // clang-format off
 constexpr MenuRow kMenus[] = {
-// member                place        name          caption                enabled checked  click
+// member                place        name          caption                enabled checked [keys]  click
 {nullptr,              {TopMenu,    "fileMenu",   u"Файл",               true,  false}, nullptr},
-{&frmMEdit::mnuFNew,   {Entry,      "mnuFNew",    u"Созд&ать",           true,  false}, &frmMEdit::mnuFNew_Click},
-{&frmMEdit::Open,      {Entry,      "Open",       u"Открыть",            true,  false}, &frmMEdit::Open_Click},
-{&frmMEdit::Save,      {Entry,      "Save",       u"Сохранить",          true,  false}, &frmMEdit::Save_Click},
-{&frmMEdit::mnuFSaveAs,{Entry,      "mnuFSaveAs", u"Сохранить &как...",  true,  false}, &frmMEdit::mnuFSaveAs_Click},
+{&frmMEdit::mnuFNew,   {Entry,      "mnuFNew",    u"Созд&ать",           true,  false, "Ctrl+N"}, &frmMEdit::mnuFNew_Click},
+{&frmMEdit::Open,      {Entry,      "Open",       u"Открыть",            true,  false, "Ctrl+O"}, &frmMEdit::Open_Click},
+{&frmMEdit::Save,      {Entry,      "Save",       u"Сохранить",          true,  false, "Ctrl+S"}, &frmMEdit::Save_Click},
+{&frmMEdit::mnuFSaveAs,{Entry,      "mnuFSaveAs", u"Сохранить &как...",  true,  false, "Ctrl+Shift+S"}, &frmMEdit::mnuFSaveAs_Click},
 {&frmMEdit::Print,     {Entry,      "Print",      u"Печать...",          true,  false}, &frmMEdit::Print_Click},
 {&frmMEdit::Exit,      {Entry,      "Exit",       u"Выход",              true,  false}, &frmMEdit::Exit_Click},
 {&frmMEdit::mnuPrEdit, {TopMenu,    "mnuPrEdit",  u"&Правка",            true,  false}, &frmMEdit::mnuPrEdit_Click},
@@ -66,6 +66,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     setCentralWidget(inner);
     auto* edit = new MultiLineTextWidget(inner);
     edit->setObjectName(QStringLiteral("Text1"));
+    edit->setAccessibleName(QStringLiteral("Текст блокнота"));
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -89,6 +90,8 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
         else
             connect(action, &QAction::triggered, this, run);
     }
+
+    openFirstMenuWithF10(*this);
 
     resize(twips::toPixels(kInnerAreaTwips.width()),
            twips::toPixels(kInnerAreaTwips.height()) + menuBar()->sizeHint().height());

@@ -21,6 +21,7 @@ void Notepad::Show()
 }
 
 QString Notepad::text() const { return window_ ? window_->Text1.text() : QString(); }
+bool Notepad::isEmpty() const { return !window_ || window_->Text1.isEmpty(); }
 
 void Notepad::setText(const QString& text)
 {

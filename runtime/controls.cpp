@@ -78,6 +78,7 @@ void Button::setEnabled(bool on) { w().setEnabled(on); }
 
 Picture::Picture(PictureLabel* widget) : ControlHandle("Picture", widget), picture_(widget) {}
 PictureLabel* Picture::pictureLabel() const { return &boundObject(picture_, kind()); }
+void Picture::setDescription(const QString& description) { w().setAccessibleDescription(description); }
 QPixmap Picture::picture() const { return pictureLabel()->picture(); }
 void Picture::setPicture(const QPixmap& picture)
 {

@@ -113,6 +113,8 @@ public:
     QPixmap picture() const;
     // The control takes the picture's size.
     void setPicture(const QPixmap& picture);
+    // What a screen reader tells of the picture besides its name.
+    void setDescription(const QString& description);
 
 private:
     PictureLabel* picture_;

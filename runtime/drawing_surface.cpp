@@ -23,6 +23,7 @@ void DrawingSurface::cls()
         return;
     segments_.clear();
     update();
+    emit cleared();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent*)

@@ -25,6 +25,10 @@ public:
     void cls();
     const QList<Segment>& segments() const { return segments_; }
 
+signals:
+    // Everything drawn has been erased.
+    void cleared();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "runtime/menu_bar.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,7 +20,23 @@ QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry
     }
     action->setObjectName(QString::fromLatin1(entry.name));
     action->setEnabled(entry.enabled);
+    action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys)));
     if (entry.checked)
         MenuItem(action).setChecked(true);
     return action;
+}
+
+void openFirstMenuWithF10(QMainWindow& window)
+{
+    auto* key = new QAction(&window);
+    key->setObjectName(QStringLiteral("openFirstMenu"));
+    key->setShortcut(Qt::Key_F10);
+    key->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(key);
+    QObject::connect(key, &QAction::triggered, &window, [&window] {
+        QMenuBar* bar = window.menuBar();
+        const QList<QAction*> menus = bar->actions();
+        if (!menus.isEmpty())
+            bar->setActiveAction(menus.first());
+    });
 }

@@ -5,6 +5,7 @@
 #include "runtime/controls.h"
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QMenuBar;
 
@@ -21,7 +22,8 @@ struct MenuEntry {
     const char* name;  // the objectName of its action, and of the menu a top menu opens
     QStringView caption;
     bool enabled;
-    bool checked;  // only a checked entry shows a mark
+    bool checked;           // only a checked entry shows a mark
+    const char* keys = "";  // its shortcut, as the text of a key sequence
 };
 
 // Adds one entry to the bar, an Entry under the top menu added last: the entry's action.
@@ -40,3 +42,7 @@ void buildMenuBar(QMenuBar& bar, Owner& owner, const Rows& rows)
             owner.*row.member = MenuItem(action);
     }
 }
+
+// F10 opens the first menu of the window's menu bar, as on other desktops; the arrow keys
+// then move through the menus and their entries.
+void openFirstMenuWithF10(QMainWindow& window);

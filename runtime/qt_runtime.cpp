@@ -44,10 +44,15 @@ msg::Answer QtRuntime::MsgBox(const QString& prompt, msg::Style style, const QSt
     const QMessageBox::Icon icon = style == msg::YesNoQuestion  ? QMessageBox::Question
                                    : style == msg::YesNoWarning ? QMessageBox::Warning
                                                                 : QMessageBox::NoIcon;
+    const QPointer<QWidget> owner = dialogParent();
     MessageBox box(icon, title.isEmpty() ? applicationTitle() : title, prompt,
-                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, yesNo, dialogParent());
+                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, yesNo, owner);
     keepLinesWhole(box, prompt);
     const int answer = box.exec();
+    // The window the box was shown over takes the keyboard back, whichever window the
+    // window manager (or, with none, nobody) would focus next.
+    if (owner && owner->isVisible())
+        owner->window()->activateWindow();
     if (!yesNo)
         return msg::Ok;
     return answer == QMessageBox::Yes ? msg::Yes : msg::No;

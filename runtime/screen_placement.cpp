@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -13,20 +15,62 @@ int placeOnAxis(int designed, int length, int first, int available)
     return std::max(first, std::min(designed, first + available - length));
 }
 
+QMargins frameOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void placeNow(QWidget& window, QPoint designed)
+{
+    const QMargins frame = frameOf(window);
+    const QScreen* screen = window.screen();
+    const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, screen->availableGeometry()) : designed;
+    // The window's own place, without its frame; before the window exists, a widget's
+    // position is its inside's too.
+    if (QWindow* handle = window.windowHandle())
+        handle->setPosition(inner);
+    else
+        window.move(inner);
+}
+
+// Places the window again at its first event after the frame is known (the window
+// manager's notice of it comes with no event of its own), then goes.
+class PlaceOnceFramed : public QObject {
+public:
+    PlaceOnceFramed(QWidget& window, QPoint designed) : QObject(&window), window_(window), designed_(designed)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (!frameOf(window_).isNull()) {
+            window_.removeEventFilter(this);
+            placeNow(window_, designed_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint designed_;
+};
+
 }  // namespace
 
-QPoint placeOnScreen(QPoint designed, QSize window, const QRect& available)
+QPoint placeOnScreen(QPoint designed, QSize window, QMargins frame, const QRect& available)
 {
-    return {placeOnAxis(designed.x(), window.width(), available.left(), available.width()),
-            placeOnAxis(designed.y(), window.height(), available.top(), available.height())};
+    const QSize framed = window.grownBy(frame);
+    return {
+        placeOnAxis(designed.x() - frame.left(), framed.width(), available.left(), available.width()) + frame.left(),
+        placeOnAxis(designed.y() - frame.top(), framed.height(), available.top(), available.height()) + frame.top()};
 }
 
 void placeWindow(QWidget& window, QPoint designed)
 {
-    const QScreen* screen = window.screen();
-    if (!screen) {
-        window.move(designed);
-        return;
-    }
-    window.move(placeOnScreen(designed, window.frameGeometry().size(), screen->availableGeometry()));
+    placeNow(window, designed);
+    if (frameOf(window).isNull() && !window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        new PlaceOnceFramed(window, designed);
 }

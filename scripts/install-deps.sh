@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
+  openbox metacity weston qt6-wayland x11-utils
+  at-spi2-core python3-pyatspi libsm-dev
   desktop-file-utils appstream dpkg-dev file lintian
   libbenchmark-dev
   poppler-utils
@@ -37,5 +39,20 @@ done
 echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Another install running holds the package manager's lock: wait for it (up to ten minutes)
+# rather than fail. apt-get install waits by itself; apt-get update does not wait for the
+# package lists' lock, so it is tried again while that lock is what stops it.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+for attempt in $(seq 120); do
+  if output=$("${as_root[@]}" apt-get "${wait_for_lock[@]}" update 2>&1); then
+    echo "$output"
+    break
+  fi
+  if ! grep -q 'Could not get lock' <<<"$output" || [ "$attempt" -eq 120 ]; then
+    echo "$output" >&2
+    exit 1
+  fi
+  [ "$attempt" -eq 1 ] && echo "install-deps.sh: another install holds the package lists; waiting for it" >&2
+  sleep 5
+done
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -2,6 +2,11 @@
 # it, and what a user has: the mouse at the controls' places, the keyboard, and the screen,
 # read from screenshots. Every wait polls for what it waits for, up to a limit.
 #
+# The desktop comes from E2E_DESKTOP: "none" (the X server alone, the default), "openbox" or
+# "metacity" (that window manager in it), or "weston" (a Wayland compositor showing its
+# output in a window of the X server, where xdotool's keys and clicks reach it; the program
+# is then its Wayland client). E2E_SCREEN gives the screen's size (1024x768x24).
+#
 # A scenario script sources this file and calls `e2e_start PROGRAM ARTIFACTS`; then it names
 # each step with `step` before doing it, so that a failure says which step did not happen.
 # Screenshots go to ARTIFACTS (under the build folder), numbered in the order taken, with
@@ -28,8 +33,13 @@ fail() {
 
 trap 'fail "command failed: $BASH_COMMAND"' ERR
 
+# Processes a scenario starts beside the program, ended with it.
+helper_pids=()
+
 e2e_cleanup() {
   if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "${desktop_pid:-}" ]; then kill "$desktop_pid" 2>/dev/null || true; fi
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -59,35 +69,118 @@ e2e_start() {
   mkdir -m 700 "$work/home" "$work/runtime"
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
   export QT_QPA_PLATFORM=xcb
+  # The services the session bus starts (the accessibility bus) keep their sockets in this
+  # test's folders, not in the home that every test run shares.
+  dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
 
   step "start an X server"
-  # Xvfb picks a free display and writes its number to the descriptor it is given.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$artifacts/xvfb.log" 2>&1 &
+  # Xvfb picks a free display and writes its number to the descriptor it is given. Two
+  # servers starting at once can both pick the same display, so they start one at a time,
+  # across every test run on the machine: the lock is held until the display is reported.
+  exec 4>"${TMPDIR:-/tmp}/lottery-e2e-x-server.lock"
+  flock 4
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" 4>&- \
+    >"$artifacts/xvfb.log" 2>&1 &
   xvfb_pid=$!
   poll 10 test -s "$work/display" || fail "Xvfb did not report a display"
+  exec 4>&-
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
+  # Under load a server may refuse the first clients for a moment after it has reported.
+  poll 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X server takes no clients"
+  start_desktop
   start_program
+}
+
+desktop=${E2E_DESKTOP:-none}
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_desktop: the window manager or compositor of E2E_DESKTOP, in the X server.
+start_desktop() {
+  [ "$desktop" = none ] && return 0
+  step "start $desktop"
+  case $desktop in
+    openbox) openbox --sm-disable >"$artifacts/openbox.log" 2>&1 & ;;
+    metacity) GSETTINGS_BACKEND=memory metacity --sm-disable --no-composite >"$artifacts/metacity.log" 2>&1 & ;;
+    weston)
+      weston --backend=x11-backend.so --socket=wayland-e2e --width=1024 --height=768 --use-pixman \
+        --idle-time=0 >"$artifacts/weston.log" 2>&1 &
+      ;;
+    *) fail "unknown desktop $desktop" ;;
+  esac
+  desktop_pid=$!
+  if [ "$desktop" = weston ]; then
+    poll 10 test -S "$XDG_RUNTIME_DIR/wayland-e2e" || fail "weston did not start"
+    export WAYLAND_DISPLAY=wayland-e2e QT_QPA_PLATFORM=wayland
+    # The pointer over weston's window, which then takes the keys.
+    xdotool mousemove 512 400
+  else
+    poll 10 window_manager_runs || fail "$desktop did not start"
+  fi
 }
 
 # start_program: starts the program and waits for its main window, in 6 из 45, to be drawn;
 # `main` is that window.
 start_program() {
   step "start the program"
-  (cd "$work" && exec "$program") >>"$artifacts/program.log" 2>&1 &
-  app_pid=$!
-  main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
-  place_of "$main"
-  # The inner area, where every control is placed, lies a menu bar's height below the
-  # frameless window's top; the area is 634 pixels high.
-  inner_x=$X
-  inner_y=$((Y + HEIGHT - 634))
+  launch_program
+  if [ "$desktop" = weston ]; then
+    # Weston places a new window where it likes, and tells no X client where: the window is
+    # found on the screen by its red title box, at 1500, 480 twips in the inner area; it
+    # has no X window.
+    main=
+    await_shot 10 start-up title_box_found || fail "the main window did not appear"
+  else
+    main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
+    place_of "$main"
+    # The inner area, where every control is placed, lies a menu bar's height below the
+    # frameless window's top; the area is 634 pixels high.
+    inner_x=$X
+    inner_y=$((Y + HEIGHT - 634))
+    menu_bar_height=$((HEIGHT - 634))
+  fi
   await_shot 5 start-up start_button_is green 7440 || fail "the window shows no start button"
 }
 
-# place_of WINDOW: sets X, Y, WIDTH and HEIGHT to the window's place on the screen.
+# launch_program: starts the program in the background. On a machine that runs many X
+# servers at once, one may now and then refuse a client for a moment (the program then ends
+# at once, saying so): it is started again, up to three times.
+launch_program() {
+  local attempt refusals
+  for attempt in 1 2 3; do
+    refusals=$(refused_connections)
+    (cd "$work" && exec "$program") >>"$artifacts/program.log" 2>&1 &
+    app_pid=$!
+    poll 1 program_ended || return 0
+    [ "$(refused_connections)" -gt "$refusals" ] || return 0
+    wait "$app_pid" || true
+    echo "the X server refused the program (attempt $attempt)"
+  done
+}
+
+refused_connections() { grep -c 'could not connect to display' "$artifacts/program.log" || true; }
+
+# title_box_found SHOT: sets inner_x and inner_y from the top-left corner of the topmost
+# pure red on the screen, the main window's title box.
+title_box_found() {
+  local corner
+  corner=$(pixels "$1" '#FF0000' 0 0 1024 768 | sort -n -k2,2 -k1,1 | head -n1)
+  [ -n "$corner" ] || return 1
+  read -r inner_x inner_y <<<"$corner"
+  inner_x=$((inner_x - 100))
+  inner_y=$((inner_y - 32))
+}
+
+# place_of WINDOW: sets X, Y, WIDTH and HEIGHT to the place on the screen of the window's
+# inside (without the frame of a window manager).
 place_of() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
 # find_window REGEX [EXCLUDED...]: prints the first visible window of the program, other
@@ -120,11 +213,12 @@ answer() {
   poll 5 is_gone "$1" || fail "the message box stayed after the answer \"$2\""
 }
 
-# press WINDOW KEY...: gives WINDOW the keyboard focus and presses the keys.
+# press WINDOW KEY...: gives WINDOW the keyboard focus and presses the keys. Under Weston
+# the keys go to its window, which hands them to the focused Wayland window.
 press() {
   local window=$1
   shift
-  timeout 5 xdotool windowfocus --sync "$window"
+  [ "$desktop" = weston ] || timeout 5 xdotool windowfocus --sync "$window"
   xdotool key --delay 30 "$@"
 }
 
@@ -289,4 +383,33 @@ ticket_problems() {
         if (across[below + 1] > 0.5 * span) { print "a grid line runs at y = " below ", below the last row"; bad = 1 }
         exit bad
       }'
+}
+
+# menu_titles SHOT WINDOW: prints "start end" (screen x) for each title of WINDOW's menu bar,
+# the runs of dark text along the bar (both windows' bars are as high as the main window's).
+menu_titles() {
+  place_of "$2"
+  pixels "$1" '#000000' "$X" "$Y" "$WIDTH" "$menu_bar_height" | sort -n -u -k1,1 |
+    awk -v left="$X" '
+      { if (NR == 1 || $1 > last + 7) { if (NR > 1) print left + start, left + last; start = $1 } last = $1 }
+      END { if (NR) print left + start, left + last }'
+}
+
+# open_menu_at TITLE_START TITLE_END: a click on a title of the main window's menu bar;
+# prints the menu's window.
+open_menu_at() {
+  xdotool mousemove --sync $((($1 + $2) / 2)) $((inner_y - menu_bar_height / 2)) click 1
+  poll 5 find_window '^lottery-generator$'
+}
+
+# menu_below MENU WINDOW TITLE_START: the menu's window stands just below the menu bar of
+# WINDOW, its left edge a little before the title's text (or further left, as far as a menu
+# near the screen's right edge must go to be seen whole).
+menu_below() {
+  place_of "$2"
+  local bar_bottom=$((Y + menu_bar_height))
+  place_of "$1"
+  echo "menu at $X,$Y, $WIDTH wide; title from $3, the bar ends at $bar_bottom"
+  [ "$X" -le "$3" ] && { [ "$X" -ge $(($3 - 20)) ] || [ $((X + WIDTH)) -ge 1020 ]; } &&
+    [ "$Y" -ge $((bar_bottom - 3)) ] && [ "$Y" -le $((bar_bottom + 3)) ]
 }

@@ -23,6 +23,8 @@ private slots:
     void exitAsksWhenEitherHoldsText_data();
     void exitAsksWhenEitherHoldsText();
     void exitYesAsksTheNotepadToSaveItsChangedText();
+    void sessionEndAsksAsExitDoes_data();
+    void sessionEndAsksAsExitDoes();
     void exitYesWhenTheClosingSaveDoesNotHappen_data();
     void exitYesWhenTheClosingSaveDoesNotHappen();
     void replacedTextComesBackWithUndo_data();
@@ -288,6 +290,42 @@ void FileMenuTest::exitYesWhenTheClosingSaveDoesNotHappen()
     f.rt.answers = {msg::No};
     QVERIFY(f.notepad.Unload());
     QCOMPARE(f.rt.endCalls, 1);
+}
+
+void FileMenuTest::sessionEndAsksAsExitDoes_data()
+{
+    QTest::addColumn<bool>("variants");
+    QTest::addColumn<msg::Answer>("answer");
+    QTest::addColumn<bool>("mayEnd");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("ends");
+    // With nothing to lose the session ends the program; it need not end itself.
+    QTest::newRow("nothing to lose") << false << msg::No << true << 0 << 0;
+    QTest::newRow("variants, yes") << true << msg::Yes << true << 1 << 1;
+    QTest::newRow("variants, no: the logout is cancelled") << true << msg::No << false << 1 << 0;
+}
+
+// Logging out with work to lose asks «Закрытие программы.» as «Выход» does: Yes ends the
+// program, No exports the variants and keeps it, cancelling the logout.
+void FileMenuTest::sessionEndAsksAsExitDoes()
+{
+    QFETCH(bool, variants);
+    QFETCH(msg::Answer, answer);
+    QFETCH(bool, mayEnd);
+    QFETCH(int, questions);
+    QFETCH(int, ends);
+    ExportFixture f;
+    f.bareShow();
+    if (variants)
+        f.core.runDraw();
+    QCOMPARE(f.menu.hasWorkToLose(), variants);
+    f.rt.answers = {answer};
+    QCOMPARE(f.menu.Exit_Session(), mayEnd);
+    QCOMPARE(f.rt.shown.size(), questions);
+    if (questions)
+        QCOMPARE(f.rt.shown[0].prompt, QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"));
+    QCOMPARE(f.rt.endCalls, ends);
+    QCOMPARE(f.notepad.isOpen(), variants && answer == msg::No);
 }
 
 void FileMenuTest::replacedTextComesBackWithUndo_data()

@@ -201,7 +201,7 @@ void LayoutTest::windowFrameAndInnerArea()
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Генератор лотерейных номеров"));
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -32,6 +32,7 @@ private slots:
     void hiddenPicturesAreDecodedWhenFirstNeeded();
     void fullListYesPutsTheVariantsIntoTheNotepad();
     void saveVariantsEntryExports();
+    void f10OpensTheFileMenu();
 };
 
 // Alt+F4, a taskbar's close or logging out: with nothing to lose the program ends; with
@@ -74,27 +75,44 @@ void MainWindowTest::windowIsKeptOnTheScreen_data()
 {
     QTest::addColumn<QPoint>("designed");
     QTest::addColumn<QSize>("window");
+    QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("placed");
     const QSize window(638, 656);
+    const QMargins none;
+    // A title bar of 24 and borders of 2 pixels.
+    const QMargins framed(2, 24, 2, 2);
+    const QSize notepad(229, 653);
     QTest::newRow("fits at the designed corner")
-        << QPoint(122, 73) << window << QRect(0, 0, 1280, 1024) << QPoint(122, 73);
+        << QPoint(122, 73) << window << none << QRect(0, 0, 1280, 1024) << QPoint(122, 73);
     QTest::newRow("moved up and left just enough")
-        << QPoint(244, 146) << QSize(1276, 1312) << QRect(0, 0, 1280, 1024) << QPoint(4, 0);
-    QTest::newRow("panel at the top") << QPoint(122, 10) << window << QRect(0, 30, 1280, 994) << QPoint(122, 30);
+        << QPoint(244, 146) << QSize(1276, 1312) << none << QRect(0, 0, 1280, 1024) << QPoint(4, 0);
+    QTest::newRow("panel at the top") << QPoint(122, 10) << window << none << QRect(0, 30, 1280, 994)
+                                      << QPoint(122, 30);
     QTest::newRow("second screen to the right")
-        << QPoint(1900, 73) << window << QRect(1280, 0, 1024, 768) << QPoint(1666, 73);
+        << QPoint(1900, 73) << window << none << QRect(1280, 0, 1024, 768) << QPoint(1666, 73);
     QTest::newRow("larger than the screen keeps its corner in view")
-        << QPoint(122, 73) << QSize(1400, 1300) << QRect(0, 0, 1280, 1024) << QPoint(0, 0);
+        << QPoint(122, 73) << QSize(1400, 1300) << none << QRect(0, 0, 1280, 1024) << QPoint(0, 0);
+    QTest::newRow("framed, fits at the designed corner")
+        << QPoint(764, 75) << notepad << framed << QRect(0, 0, 1024, 768) << QPoint(764, 75);
+    QTest::newRow("framed, the title bar kept on the screen")
+        << QPoint(764, 10) << notepad << framed << QRect(0, 0, 1024, 768) << QPoint(764, 24);
+    QTest::newRow("framed, moved up just enough, frame included")
+        << QPoint(764, 96) << notepad << framed << QRect(0, 0, 1024, 700) << QPoint(764, 45);
+    QTest::newRow("framed, right border kept on the screen")
+        << QPoint(800, 75) << notepad << framed << QRect(0, 0, 1024, 768) << QPoint(793, 75);
+    QTest::newRow("framed, taller than the screen: the title bar in view")
+        << QPoint(382, 48) << notepad << framed << QRect(0, 0, 960, 540) << QPoint(382, 24);
 }
 
 void MainWindowTest::windowIsKeptOnTheScreen()
 {
     QFETCH(QPoint, designed);
     QFETCH(QSize, window);
+    QFETCH(QMargins, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, placed);
-    QCOMPARE(placeOnScreen(designed, window, available), placed);
+    QCOMPARE(placeOnScreen(designed, window, frame, available), placed);
 }
 
 // The offscreen screen (800 x 600) is smaller than the window: the whole of it that fits
@@ -245,6 +263,21 @@ void MainWindowTest::saveVariantsEntryExports()
              QStringLiteral("MegaMillions\r\n") + f.m.Text(0).text());
     f.m.Open.action()->trigger();
     QVERIFY(f.notepad.text().isEmpty());
+}
+
+// F10 with the focus on the start button opens «Файл»; the right arrow then goes on to
+// «Лотерея», as the menu bar moves between its menus.
+void MainWindowTest::f10OpensTheFileMenu()
+{
+    FormFixture f;
+    f.window.showAtStartUp();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(f.m.Knopka.button(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("File"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Gosloto"));
+    QApplication::activePopupWidget()->close();
 }
 
 QTEST_MAIN(MainWindowTest)

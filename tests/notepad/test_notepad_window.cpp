@@ -15,6 +15,8 @@ private slots:
     void asCreated();
     void menus_data();
     void menus();
+    void keyboard_data();
+    void keyboard();
     void documentOutlivesTheWindow();
     void showingAgainBringsBackAMinimisedWindow();
 };
@@ -115,7 +117,12 @@ void NotepadWindowTest::menus()
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->isEnabled(), enabled);
-    QVERIFY(action->shortcut().isEmpty());
+    // The «Файл» entries that editors give shortcuts have them; no other entry has one.
+    const QHash<QString, QString> shortcuts{{QStringLiteral("mnuFNew"), QStringLiteral("Ctrl+N")},
+                                            {QStringLiteral("Open"), QStringLiteral("Ctrl+O")},
+                                            {QStringLiteral("Save"), QStringLiteral("Ctrl+S")},
+                                            {QStringLiteral("mnuFSaveAs"), QStringLiteral("Ctrl+Shift+S")}};
+    QCOMPARE(action->shortcut(), QKeySequence(shortcuts.value(name)));
     const QList<QAction*> bar = f.w().menuBar()->actions();
     if (menu.isEmpty()) {
         QVERIFY(bar.contains(action));
@@ -124,6 +131,45 @@ void NotepadWindowTest::menus()
         auto* parent = f.w().findChild<QMenu*>(menu);
         QVERIFY(parent && parent->actions().contains(action));
     }
+}
+
+// The keys reach the commands from the text box: each shortcut runs its entry, and F10
+// opens the «Файл» menu.
+void NotepadWindowTest::keyboard_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("openDialogs");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Ctrl+N asks about the changed text")
+        << QKeySequence(QStringLiteral("Ctrl+N")) << 0 << 0 << "Сохранить изменения?";
+    QTest::newRow("Ctrl+O opens a file") << QKeySequence(QStringLiteral("Ctrl+O")) << 1 << 0 << "";
+    QTest::newRow("Ctrl+S saves the untitled text") << QKeySequence(QStringLiteral("Ctrl+S")) << 0 << 1 << "";
+    QTest::newRow("Ctrl+Shift+S saves under a new name")
+        << QKeySequence(QStringLiteral("Ctrl+Shift+S")) << 0 << 1 << "";
+}
+
+void NotepadWindowTest::keyboard()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, openDialogs);
+    QFETCH(int, saveDialogs);
+    QFETCH(QString, question);
+    NotepadFixture f;
+    f.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.w()));
+    f.notepad.setText(QStringLiteral("текст"));
+    QWidget* box = f.w().findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    box->setFocus();
+    QTest::keySequence(box, keys);
+    QCOMPARE(f.rt.openDialogs.size(), openDialogs);
+    QCOMPARE(f.rt.saveDialogs.size(), saveDialogs);
+    QCOMPARE(f.rt.shown.isEmpty() ? QString() : f.rt.shown[0].prompt, question);
+
+    QTest::keyClick(box, Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("fileMenu"));
+    QApplication::activePopupWidget()->close();
 }
 
 void NotepadWindowTest::documentOutlivesTheWindow()

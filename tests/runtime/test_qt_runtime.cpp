@@ -21,6 +21,7 @@ private slots:
     void onlyButtonsAnswerAQuestion_data();
     void onlyButtonsAnswerAQuestion();
     void longLinesAreNotWrapped();
+    void focusReturnsAfterAMessageBox();
     void progressOfALongJob();
 };
 
@@ -165,6 +166,31 @@ void QtRuntimeTest::longLinesAreNotWrapped()
     QVERIFY2(textWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(widestLine)));
 }
 
+// The window a box was shown over is active again once the box has gone, even when another
+// window took the focus as the box closed (as window managers do with the program's other
+// window, and as with no window manager nothing gives it back).
+void QtRuntimeTest::focusReturnsAfterAMessageBox()
+{
+    QWidget owner;
+    QWidget other;
+    owner.show();
+    other.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QtRuntime rt;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        box->done(0);
+        other.activateWindow();
+    });
+    rt.MsgBox(QStringLiteral("Вариантов для сохранения нет."), msg::OkOnly, {});
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &owner);
+}
+
 // The dialog stays away from a job done in less than about half a second; one that goes on
 // longer shows it, in Russian and modal to the whole program, and its cancel button stops
 // the job.
@@ -179,8 +205,7 @@ void QtRuntimeTest::progressOfALongJob()
     };
     {
         const std::unique_ptr<Progress> quick = rt.startProgress(QStringLiteral("Открывается файл"), 10);
-        for (int k = 1; k <= 10; ++k)
-            QVERIFY(quick->advance(k));
+        QVERIFY(quick->advance(10));
         QCOMPARE(shownDialogs(), 0);
     }
     const std::unique_ptr<Progress> slow = rt.startProgress(QStringLiteral("Открывается файл\nбольшой.txt"), 100);

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// A press on the background itself (not on a control standing on it) and a drag move the
+// background's window, through the desktop's own move: the window needs no title bar.
+void letBackgroundMoveWindow(QWidget& background);
