@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the program's figures beside their limits: the in-process ones (the random
 // source, the draw, the notepad's open and save) from Google Benchmark, the start-up and
 // memory ones from starting the program and a minimal Qt window in turns, offscreen and,

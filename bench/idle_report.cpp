@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a start-up probe: once the program's window has painted and the event loop
 // has handled what that paint left queued, prints the steady-clock time (ns) of that moment
 // and the peak resident memory (kB, VmHWM) on one line, and quits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the program's start-up is measured against: a Qt Widgets window of the
 // program's size with a menu bar and one Cyrillic label, so that the font set-up and a
 // backing store as large as the program's count on both sides.

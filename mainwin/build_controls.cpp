@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window's controls from the layout table: one widget a row, of the kind
 // its handle names, bound to that handle; then stacking and tab order.
 #include <algorithm>

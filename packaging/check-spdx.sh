@@ -24,7 +24,7 @@ licence_of() {
 failed=0
 while IFS= read -r file; do
   case $file in
-    *.png | *.svg | fuzz/corpus/* | *.md | LICENSE | .gitignore | packaging/changelog.in | packaging/copyright.in) continue ;;
+    *.png | *.svg | *.rgb32 | fuzz/corpus/* | *.md | LICENSE | .gitignore | packaging/changelog.in | packaging/copyright.in) continue ;;
   esac
   line="SPDX-License-Identifier: $(licence_of "$file")"
   if ! head -n 3 -- "$file" | grep -q -F "$line"; then

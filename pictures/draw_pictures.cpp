@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program and writes each as png/name.png and, drawn
 // at twice the size for HiDPI screens, png/name@2x.png into the folder given as
 // the first argument; the icon also as icon_256.png for the desktop's icon theme.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures stored ready to be copied to the screen: the width and the height, then the
 // pixels row by row from the top, each 0xffRRGGBB (QImage's RGB32), all as little-endian
 // 32-bit numbers. Showing one takes no decoding; the resource compiler compresses the

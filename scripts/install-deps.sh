@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running the program need.
 # Packages already present are left alone, so a second run installs nothing.
 # Usage: install-deps.sh [GROUP...]; the group clang adds clang and its sanitizer and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the window shows, stored ready to be shown, are the drawn PNGs pixel for
 // pixel, and every opaque drawing has its ready form.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control handles reach the widget they were made from, and one used before it is bound
 // stops the program with a message naming its kind instead of following a null pointer.
 #include <cstring>

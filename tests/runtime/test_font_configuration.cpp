@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the font configuration on its own thread: Qt finds the fonts whether it asks for
 // one before the reading is over or after it.
 #include <QFontInfo>
