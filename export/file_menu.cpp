@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/file_menu.h"
 
 #include "export/export_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notepad/notepad.h"
 
 Notepad::Notepad(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runtime) {}

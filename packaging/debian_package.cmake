@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: the Debian package; first its name and description.
 set(CPACK_PACKAGE_NAME lottery-generator)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lottery number generator for the desktop")

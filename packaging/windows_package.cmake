@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make windows: the installer lottery-generator-<version>-win64-setup.exe (NSIS, in
 # Russian, packaging/NSIS.template.in) and lottery-generator-<version>-win64.zip, both of
 # the folder that windows/CMakeLists.txt installs.

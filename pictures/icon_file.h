@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon as a Windows icon file, for the executable's resources.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds qtbase for 64-bit Windows with MinGW-w64 from Debian's own qt6-base source, the
 # same version as the host's Qt tools (a cross-built Qt runs them as QT_HOST_PATH=/usr),
 # with only what the program and its tests use. The result is cached outside the clone,
@@ -26,7 +27,8 @@ options=(
   -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF
 )
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-key=$( { printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+# The toolchain file counts without its comments.
+key=$( { printf '%s\n' "$version" "$compiler" "${options[@]}"; grep -v '^[[:space:]]*#' "$toolchain"; } | sha256sum | cut -c1-12)
 
 cache=${LOTTERY_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lottery-generator}
 prefix=$cache/qt-${version}-mingw64-$key

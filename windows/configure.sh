@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures a build of the program for 64-bit Windows in the given folder, against the Qt
 # that build-qt.sh builds or finds in its cache.
 # Usage: configure.sh BUILD_DIR [CMAKE_ARGUMENT...]

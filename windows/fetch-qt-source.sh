@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fetches and unpacks Debian's source package of qt6-base at the given version into the
 # given folder, through a private apt configuration whose deb-src entries are derived from
 # the machine's own Debian sources; the machine's apt set-up and lists stay as they are.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # LOTTERY_MINGW_RUNTIME_DLLS: the MinGW runtime DLLs that the program, its tests and Qt's
 # DLLs link, where the cross compiler has them.
 set(LOTTERY_MINGW_RUNTIME_DLLS)

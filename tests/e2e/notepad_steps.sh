@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steps of the scenarios about the notepad, on top of lib.sh (sourced first).
 
 # open_notepad: «Файл» → «Открыть Блокнот» of the main window shows the notepad, empty;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long open in the notepad shows its progress dialog, whose «Отмена» leaves the notepad as
 # it was; opened again and let run, the file comes in and the caption names it.
 # Usage: open_large_file.sh PROGRAM ARTIFACTS

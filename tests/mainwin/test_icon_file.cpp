@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the Windows icon file against the icon pictures it is made of: a valid .ico
 // directory, each entry's PNG inside the file, at its size, and the same pixels as the
 // program's own icon pictures where there is one of that size.

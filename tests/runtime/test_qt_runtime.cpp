@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
 #include <QAbstractButton>
 #include <QApplication>

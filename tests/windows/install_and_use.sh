@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, as a user meets it: a silent install for the current
 # user into a fresh Wine prefix; the installed program started, a draw with six crossed
 # cells, the variants exported with «Сохранить варианты» and saved through the file dialog

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Wine scenarios' shared means, beside the end-to-end ones (../e2e/lib.sh): a Wine
 # prefix of their own and Windows' own forms of paths and texts.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"

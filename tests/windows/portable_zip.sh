@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip under Wine: unpacked into a folder with a Cyrillic name, its program is a
 # window program (no console) with the icon and the version in its resources; started from
 # there with no other search path, it loads every DLL and plugin of the folder and no DLL
