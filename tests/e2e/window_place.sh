@@ -35,13 +35,15 @@ moved_by_drag() {
   [ $(($1 - X)) -ge 48 ] && [ $(($1 - X)) -le 52 ] && [ $(($2 - Y)) -ge 28 ] && [ $(($2 - Y)) -le 32 ]
 }
 
-# first_step_moves X Y: the pointer, held 10, 6 up and left of where it was pressed, moves
-# the window. The window manager follows the pointer only from when it has taken it over,
-# once the program has asked it to move the window: until then the pointer is moved away and
-# back, so that each try gives the window manager a motion.
-first_step_moves() {
-  xdotool mousemove_relative --sync -- -1 0 mousemove_relative --sync -- 1 0
-  moved_from "$1" "$2"
+# window_follows_pointer X Y: the window manager has taken the pointer over (which it does
+# once the program has asked it to move the window) and moves the window from X, Y with it:
+# the pointer, moved a pixel to the left and back, moves the window.
+window_follows_pointer() {
+  local moved=no
+  xdotool mousemove_relative --sync -- -1 0
+  if moved_from "$1" "$2"; then moved=yes; fi
+  xdotool mousemove_relative --sync -- 1 0
+  [ "$moved" = yes ]
 }
 
 # notepad_inside_at X Y: the notepad's inside stands at X, Y (the window manager places it
@@ -59,10 +61,9 @@ step "a drag from an empty spot of the background moves the window by the drag"
 place_of "$main"
 read -r x0 y0 <<<"$X $Y"
 xdotool mousemove --sync $((inner_x + 360)) $((inner_y + 133)) mousedown 1
+poll 5 window_follows_pointer "$x0" "$y0" || fail "the window did not follow the pointer"
 # Up and to the left: Openbox holds a window back at the screen's edges.
-xdotool mousemove_relative --sync -- -10 -6
-poll 5 first_step_moves "$x0" "$y0" || fail "the window did not follow the pointer"
-for _ in 2 3 4 5; do xdotool mousemove_relative --sync -- -10 -6; done
+for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync -- -10 -6; done
 xdotool mouseup 1
 poll 5 moved_by_drag "$x0" "$y0" || true
 shot dragged
