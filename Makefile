@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -54,9 +55,9 @@ bench: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Redraws the committed pictures in pictures/png from their drawing program.
+# Redraws the committed pictures in pictures/png and pictures/ready from their drawing program.
 pictures: build
-	./$(BUILD_DIR)/pictures/draw-pictures pictures/png
+	./$(BUILD_DIR)/pictures/draw-pictures pictures
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

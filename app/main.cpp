@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
 #include "runtime/desktop_session.h"
+#include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
 #include "runtime/translations.h"
 
@@ -15,6 +17,7 @@ int main(int argc, char* argv[])
         std::fputs((missing + u'\n').toLocal8Bit().constData(), stderr);
         return 1;
     }
+    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     // The desktop entry's name, by which docks and task bars match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
@@ -25,7 +28,7 @@ int main(int argc, char* argv[])
 
     QtRuntime runtime;
     Notepad notepad(runtime);
-    Form1 form(runtime, notepad);
+    Form1 form(runtime, notepad, &fontConfiguration);
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();
     form.showAtStartUp();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the draw on the real window (offscreen): how long one tick of each timer takes, so
 // that a regression in the tick shows long before a user could feel it (a tick has 100 ms).
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall time of one real draw: the start button pressed on a shown window, and the
 // event loop run until the draw's own 100 ms timer has ticked twenty times and stopped.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the program's figures beside their limits: the in-process ones (the random
 // source, the draw, the notepad's open and save) from Google Benchmark, the start-up and
 // memory ones from starting the program and a minimal Qt window in turns, offscreen and,
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kPairs = 20;
+constexpr int kPairs = 30;
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
 struct Target {
@@ -149,12 +150,14 @@ void withoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, c
         qtHandler(type, context, message);
 }
 
-void printStartUp(const char* where, const StartUpFigures& f)
+// The start-up and its memory against the minimal window; the start-up's limit depends on
+// the platform.
+void printStartUp(const char* where, const StartUpFigures& f, double timeLimit)
 {
-    printRow(std::string("start-up to idle, ") + where, f.programMs, f.floorMs, "ms", "minimal window", f.timeRatio,
-             {0, 1.2});
-    printRow(std::string("peak memory at idle, ") + where, f.programMb, f.floorMb, "MB", "minimal window",
-             f.memoryRatio, {0, 1.2});
+    printRow(std::string("start-up to painted, ") + where, f.programMs, f.floorMs, "ms", "minimal window", f.timeRatio,
+             {0, timeLimit});
+    printRow(std::string("peak memory, ") + where, f.programMb, f.floorMb, "MB", "minimal window", f.memoryRatio,
+             {0, 1.1});
 }
 
 }  // namespace
@@ -191,9 +194,9 @@ int main(int argc, char* argv[])
                 "repetitions; a ratio to a floor is the median of the pairs'.\n",
                 kPairs);
     printLine("figure", "program", "against", "ratio", "target", "result");
-    printStartUp("offscreen", offscreen);
+    printStartUp("offscreen", offscreen, 1.2);
     if (!display.empty())
-        printStartUp("Xvfb", xvfb);
+        printStartUp("Xvfb", xvfb, 1.1);
     for (const InProcessFigure& figure : kInProcess) {
         const auto found = collector.medians.find(figure.benchmark);
         if (found == collector.medians.end())

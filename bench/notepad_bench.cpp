@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's open and save of a generated text file and the replacement of its whole
 // text, each paired in the same repetition with its floor: reading the same bytes into a
 // bare QPlainTextEdit, writing the same bytes with a bare QSaveFile, and a bare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many numbers a second the draw's random source gives: the generator itself, and
 // through the runtime as the draw reads it (a virtual call and the guard below 1).
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make bench`: the time of one draw tick, then every figure beside its limit, the
 # start-up ones offscreen and in an X server of its own (Xvfb).
 # Usage: run.sh BUILD_DIR

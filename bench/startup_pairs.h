@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
 
 // Whole-process figures of the program against the minimal window, each program started
-// afresh with the idle report linked in (see idle_report.cpp).
+// afresh with the paint report linked in (see idle_report.cpp).
 struct StartUpFigures {
-    double programMs, floorMs, timeRatio;    // process start to idle: medians, median pair ratio
-    double programMb, floorMb, memoryRatio;  // peak resident memory at idle: the same
+    double programMs, floorMs, timeRatio;    // process start to painted and idle: medians, median pair ratio
+    double programMb, floorMb, memoryRatio;  // peak resident memory then: the same
 };
 
 // Runs the two probes in turns, pairs times (plus one unrecorded warm-up pair), on the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of a layer includes a file of the source tree outside the layers that
 # its arrows reach (layers.cmake), or when the arrows form a cycle.
 # Usage: cmake -P check_layer_includes.cmake

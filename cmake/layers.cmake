@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers and their arrows: each layer's code calls, includes and links only the layers
 # its arrows reach, directly or through the layers below. The layers' libraries are linked
 # from this table (lottery_layer), and the test layer_includes checks every #include of

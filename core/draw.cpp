@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the animated draw: twenty ticks of 100 ms, each showing a fresh combination.
 #include "core/draw.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Access to the main window's numbered controls by their number.
 #include "core/form1_module.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column of eighteen variant lines: appending a finished draw, emptying the list, and
 // the delete and clear buttons.
 #include "core/variant_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/export_text.h"
 
 QString exportText(const QString& title, const std::array<QString, kVariantSlots>& variantLines, const QString& date,

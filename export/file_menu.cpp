@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/file_menu.h"
 
 #include "export/export_text.h"
@@ -46,7 +47,7 @@ void FileMenu::Save_Click()
     showExport();
 }
 
-bool FileMenu::hasWorkToLose() const { return !m_.Text(0).text().isEmpty() || !notepad_.text().isEmpty(); }
+bool FileMenu::hasWorkToLose() const { return !m_.Text(0).text().isEmpty() || !notepad_.isEmpty(); }
 
 void FileMenu::Exit_Click()
 {

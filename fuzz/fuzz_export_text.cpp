@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export text of any title, lines, date and time: always twenty lines, nineteen line
 // ends, and the last line "Data" followed by the date and the time.
 #include <array>

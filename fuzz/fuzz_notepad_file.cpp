@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes opened in the notepad: the open check and decoding never crash; what an open adds
 // is whole lines, each ended by CR LF and with no line end of its own, as the text box holds
 // them, counted and measured right for the limits; and the file that a save of that text

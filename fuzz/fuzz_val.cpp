@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Val reads the leading number of any text: it must never crash, hang or leave its range.
 #include <cmath>
 #include <cstddef>

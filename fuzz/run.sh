@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzzer for a bounded time from its seed corpus; a fuzzer that finds a fault
 # (a crash, a failed check, an input running longer than 10 s) stops with the input that
 # shows it, kept in BUILD_DIR/fuzz/findings/, and this script fails.

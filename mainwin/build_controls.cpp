@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window's controls from the layout table: one widget a row, of the kind
 // its handle names, bound to that handle; then stacking and tab order.
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/font_configuration.h"
 #include "runtime/picture_label.h"
 #include "runtime/text_box_widget.h"
 #include "runtime/twips.h"
@@ -77,7 +79,10 @@ QPixmap disabledLook(const QPixmap& picture, const QWidget* widget)
 TextBoxWidget* makeTextBox(const ControlRow& row, QWidget* parent)
 {
     auto* box = new TextBoxWidget(parent);
-    // The look first: the box lays out its text again whenever its font changes.
+    // Hidden before its font comes, so that a hidden box lays its text out in its own font
+    // only when it is shown; the look before the text, which is laid out again whenever
+    // the font changes.
+    box->setVisible(row.visible);
     applyLook(box, row.look, QPalette::Base, QPalette::Text);
     box->setText(row.text.toString());
     box->setAlignment(row.look.align);
@@ -156,6 +161,11 @@ QWidget* buildAndBind(const ControlRow& row, Form1Module& m, QWidget* parent)
                       row.binding);
 }
 
+bool isTextBox(const ControlRow& row)
+{
+    return std::holds_alternative<TextBox Form1Module::*>(row.binding) || std::holds_alternative<Tx>(row.binding);
+}
+
 // Text boxes and buttons stand in front of every label, picture and drawn line.
 bool standsInFront(const ControlRow& row)
 {
@@ -165,20 +175,30 @@ bool standsInFront(const ControlRow& row)
 
 }  // namespace
 
-Form1::BuiltControls Form1::buildControls(QWidget* inner)
+// The text boxes last: the first of them needs the font configuration, which is being
+// read meanwhile.
+Form1::BuiltControls Form1::buildControls(QWidget* inner, FontConfigurationReader* fontConfiguration)
 {
-    BuiltControls built;
-    for (const ControlRow& row : controls()) {
-        QWidget* widget = buildAndBind(row, m_, inner);
-        widget->setObjectName(QString::fromLatin1(row.name));
-        if (!row.toolTip.isEmpty())
-            widget->setToolTip(row.toolTip.toString());
-        if (!row.accessibleName.isEmpty())
-            widget->setAccessibleName(row.accessibleName.toString());
-        twips::place(widget, QRect(row.left, row.top, row.width, row.height));
-        widget->setVisible(row.visible);
-        widget->setEnabled(row.enabled);
-        built.emplace_back(&row, widget);
+    const std::span<const ControlRow> rows = controls();
+    BuiltControls built(rows.size());
+    for (const bool textBoxes : {false, true}) {
+        if (textBoxes && fontConfiguration)
+            fontConfiguration->wait();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ControlRow& row = rows[i];
+            if (isTextBox(row) != textBoxes)
+                continue;
+            QWidget* widget = buildAndBind(row, m_, inner);
+            widget->setObjectName(QString::fromLatin1(row.name));
+            if (!row.toolTip.isEmpty())
+                widget->setToolTip(row.toolTip.toString());
+            if (!row.accessibleName.isEmpty())
+                widget->setAccessibleName(row.accessibleName.toString());
+            twips::place(widget, QRect(row.left, row.top, row.width, row.height));
+            widget->setVisible(row.visible);
+            widget->setEnabled(row.enabled);
+            built[i] = {&row, widget};
+        }
     }
     return built;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/focus_and_about.h"
 
 #include "build_info.h"

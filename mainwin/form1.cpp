@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/form1.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,7 @@ constexpr int kTimerIntervalMs = 100;
 
 }  // namespace
 
-Form1::Form1(Runtime& runtime, Notepad& notepad)
+Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontConfiguration)
     : marks_(MarksView::of(m_)),
       focus_(FocusView::of(m_), runtime),
       fileMenu_(FileMenuView::of(m_), runtime, notepad),
@@ -47,11 +48,11 @@ Form1::Form1(Runtime& runtime, Notepad& notepad)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_.window = Window(this);
+    buildMenuBar(*menuBar(), m_, layout_table::menus());
     QWidget* inner = buildInnerArea();
-    const BuiltControls built = buildControls(inner);
+    const BuiltControls built = buildControls(inner, fontConfiguration);
     stackControls(built, inner);
     setTabOrder(built);
-    buildMenuBar(*menuBar(), m_, layout_table::menus());
     openFirstMenuWithF10(*this);
     createTimers();
     connectEvents();

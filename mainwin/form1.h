@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "mainwin/layouts.h"
 #include "ticket/marks.h"
 
+class FontConfigurationReader;
 class Notepad;
 class Runtime;
 
@@ -24,7 +26,9 @@ struct ControlRow;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(Runtime& runtime, Notepad& notepad);
+    // Given the font configuration being read, the window builds what shows no text
+    // first and waits for the reading before its first text box.
+    Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontConfiguration = nullptr);
 
     Form1Module& module() { return m_; }
     Draw& draw() { return draw_; }
@@ -46,7 +50,7 @@ private:
     using BuiltControls = std::vector<std::pair<const layout_table::ControlRow*, QWidget*>>;
 
     QWidget* buildInnerArea();
-    BuiltControls buildControls(QWidget* inner);
+    BuiltControls buildControls(QWidget* inner, FontConfigurationReader* fontConfiguration);
     void stackControls(const BuiltControls& built, QWidget* inner);
     static void setTabOrder(const BuiltControls& built);
     void createTimers();

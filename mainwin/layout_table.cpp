@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as designed: every control with its place and size in twips, its first
 // state, text, look and tab index; then the menu bar.
 #include "mainwin/layout_table.h"

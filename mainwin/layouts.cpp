@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/layouts.h"
 
 #include "core/draw.h"

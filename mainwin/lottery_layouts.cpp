@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each lottery's layout of the main window in twips, as designed for its ticket.
 #include "mainwin/lottery_layouts.h"
 

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/pictures.h"
 
 #include <array>
 
 #include <QGuiApplication>
+#include <QPixmapCache>
+
+#include "pictures/ready_picture.h"
 
 namespace {
 
@@ -19,9 +23,14 @@ QPixmap loadPicture(layout_table::Artwork picture)
     if (picture == layout_table::Artwork::None)
         return {};
     const bool dense = qApp->devicePixelRatio() > 1.25;
-    QPixmap pixmap(QStringLiteral(":/pictures/%1%2.png")
-                       .arg(QLatin1String(kNames[std::size_t(picture)]), dense ? QStringLiteral("@2x") : QString()));
-    if (dense)
-        pixmap.setDevicePixelRatio(2.0);
+    const QString file =
+        QStringLiteral(":/pictures/%1%2.rgb32")
+            .arg(QLatin1String(kNames[std::size_t(picture)]), dense ? QStringLiteral("@2x") : QString());
+    // The controls that show one picture share it, as Qt shares a picture read from a file.
+    QPixmap pixmap;
+    if (!QPixmapCache::find(file, &pixmap)) {
+        pixmap = pictures::readyPixmap(file, dense ? 2.0 : 1.0);
+        QPixmapCache::insert(file, pixmap);
+    }
     return pixmap;
 }

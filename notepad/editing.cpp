@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's edit menu: cut, copy, paste and delete, enabled only where they can act.
 #include "notepad/frm_medit.h"
 #include "runtime/runtime.h"

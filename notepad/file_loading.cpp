@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file into the notepad's text, with a progress dialog for a long one.
 #include "notepad/file_failure_text.h"
 #include "notepad/file_reading.h"

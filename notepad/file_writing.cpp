@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notepad/file_writing.h"
 
 #include <QDir>
@@ -65,9 +66,9 @@ std::optional<QString> saveNotepadFile(const QString& path, const QString& text)
             return saveFailureText(path, file.error(), OldFile::MayBeCut);
         return std::nullopt;
     }
+    // No direct-write fallback here: the folders that cannot take a file beside the old one
+    // were written in place above, so a failure below always leaves the old file as it was.
     QSaveFile file(path);
-    // Should the folder refuse the file beside it after all, the file is written in place.
-    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return saveFailureText(path, failureOf(file), OldFile::Kept);
     if (kind == FileKind::Regular)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, starting anew and closing.
 #include "notepad/file_stamp.h"
 #include "notepad/file_writing.h"

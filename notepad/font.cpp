@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's font command: the face, size, bold and italic chosen in the font dialog go
 // to the text box; a cancel changes nothing.
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the notepad window, and connecting its events.
 #include "notepad/frm_medit.h"
 

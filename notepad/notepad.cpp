@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notepad/notepad.h"
 
 Notepad::Notepad(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runtime) {}
@@ -21,6 +22,7 @@ void Notepad::Show()
 }
 
 QString Notepad::text() const { return window_ ? window_->Text1.text() : QString(); }
+bool Notepad::isEmpty() const { return !window_ || window_->Text1.isEmpty(); }
 
 void Notepad::setText(const QString& text)
 {

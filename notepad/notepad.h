@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,7 @@ public:
     void Show();
     // The text of Text1; empty while the window is closed.
     QString text() const;
+    bool isEmpty() const;
     // Replaces the whole text in one assignment, which sets Changed and which Undo takes
     // back in one step. Does nothing while the window is closed: show it first.
     void setText(const QString& text);

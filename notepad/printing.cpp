@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the notepad's text: the print dialog, then the copies one after another in one
 // document, which is handed to the printer as the command ends.
 #include "notepad/frm_medit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notepad/text_box_fitting.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that what an installed desktop entry names is installed beside it: its Exec
 # program in games, its Icon in the hicolor theme at each size the theme is given, drawn at
 # that size, and as a vector picture.

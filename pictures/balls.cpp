@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lottery balls: a shaded sphere carrying a flag pattern, with a flat white
 // spot on which the program prints the number. The spot is centred on the
 // number box, which sits a little below and right of the picture's centre,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button faces: a glossy coloured field with a bold word, and the small
 // round "clear" button.
 

@@ -1,25 +1,41 @@
-// Draws every picture of the program and writes each as name.png and, drawn
-// at twice the size for HiDPI screens, name@2x.png into the folder given as
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws every picture of the program and writes each as png/name.png and, drawn
+// at twice the size for HiDPI screens, png/name@2x.png into the folder given as
 // the first argument; the icon also as icon_256.png for the desktop's icon theme.
+// Each opaque picture (all but the icon) also goes, ready to be shown, to
+// ready/name.rgb32 and ready/name@2x.rgb32 (ready_picture.h).
 
 #include "pictures.h"
+#include "ready_picture.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSaveFile>
 
 #include <cstdio>
 
 namespace {
 
-bool write(const QImage& image, QSize size, const QString& file)
+bool written(bool done, const QString& file)
 {
-    if (image.size() != size || !image.save(file, "PNG")) {
+    if (!done) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
     }
     std::printf("%s\n", qPrintable(file));
     return true;
+}
+
+bool write(const QImage& image, QSize size, const QString& file)
+{
+    return written(image.size() == size && image.save(file, "PNG"), file);
+}
+
+bool writeReady(const QImage& image, const QString& file)
+{
+    QSaveFile out(file);
+    return written(out.open(QIODevice::WriteOnly) && out.write(pictures::readyBytes(image)) >= 0 && out.commit(), file);
 }
 
 }  // namespace
@@ -41,11 +57,13 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    const QDir top(QString::fromLocal8Bit(argv[1]));
+    const QString png = QStringLiteral("png"), ready = QStringLiteral("ready");
+    if (!top.mkpath(png) || !top.mkpath(ready)) {
+        std::fprintf(stderr, "cannot create %s/png and %s/ready\n", argv[1], argv[1]);
         return 1;
     }
+    const QDir folder(top.filePath(png)), readyFolder(top.filePath(ready));
 
     std::vector<pictures::Picture> all = pictures::tickets();
     for (auto group : {pictures::balls(), pictures::buttons()})
@@ -53,9 +71,11 @@ int main(int argc, char* argv[])
 
     for (const pictures::Picture& picture : all) {
         for (int scale : {1, 2}) {
-            const QString file = folder.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@2x"))
-                                                 + QStringLiteral(".png"));
-            if (!write(picture.draw(scale), picture.size * scale, file))
+            const QString name = picture.name + (scale == 1 ? QString() : QStringLiteral("@2x"));
+            const QImage image = picture.draw(scale);
+            if (!write(image, picture.size * scale, folder.filePath(name + QStringLiteral(".png"))))
+                return 1;
+            if (!image.hasAlphaChannel() && !writeReady(image, readyFolder.filePath(name + QStringLiteral(".rgb32"))))
                 return 1;
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures: each one is drawn from code at a given scale
 // (1 for ordinary screens, 2 for HiDPI ones).
 #pragma once

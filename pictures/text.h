@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text placed by its ink rather than by font metrics, so that digits and
 // words land on whole pixels exactly where they are meant to be.
 #pragma once

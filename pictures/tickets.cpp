@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tickets: a black grid of numbered cells on white. Lines are filled
 // rectangles on whole pixels, so they stay pure black with no blur; the
 // last row may be short, and the grid then ends with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/clock_text.h"
 
 QString shortDateText(const QDate& date, const QLocale& locale) { return locale.toString(date, QLocale::ShortFormat); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/controls.h"
 
 #include <QAction>
@@ -5,102 +6,108 @@
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/handle_binding.h"
 #include "runtime/picture_label.h"
 #include "runtime/text_box_widget.h"
 #include "runtime/twips.h"
 
-bool ControlHandle::visible() const { return !w_->isHidden(); }
-void ControlHandle::setVisible(bool on) { w_->setVisible(on); }
+QWidget& ControlHandle::w() const { return boundObject(w_, kind_); }
 
-int ControlHandle::left() const { return twips::geometry(w_).x(); }
-int ControlHandle::top() const { return twips::geometry(w_).y(); }
-int ControlHandle::width() const { return twips::geometry(w_).width(); }
-int ControlHandle::height() const { return twips::geometry(w_).height(); }
+bool ControlHandle::visible() const { return !w().isHidden(); }
+void ControlHandle::setVisible(bool on) { w().setVisible(on); }
+
+int ControlHandle::left() const { return twips::geometry(&w()).x(); }
+int ControlHandle::top() const { return twips::geometry(&w()).y(); }
+int ControlHandle::width() const { return twips::geometry(&w()).width(); }
+int ControlHandle::height() const { return twips::geometry(&w()).height(); }
 
 namespace {
 
 // Changes one side of a control's place, keeping the others.
 template <typename Change>
-void reshape(QWidget* w, Change change)
+void reshape(QWidget& w, Change change)
 {
-    QRect r = twips::geometry(w);
+    QRect r = twips::geometry(&w);
     change(r);
-    twips::place(w, r);
+    twips::place(&w, r);
 }
 
 }  // namespace
 
 void ControlHandle::setLeft(int t)
 {
-    reshape(w_, [t](QRect& r) { r.moveLeft(t); });
+    reshape(w(), [t](QRect& r) { r.moveLeft(t); });
 }
 void ControlHandle::setTop(int t)
 {
-    reshape(w_, [t](QRect& r) { r.moveTop(t); });
+    reshape(w(), [t](QRect& r) { r.moveTop(t); });
 }
 void ControlHandle::setWidth(int t)
 {
-    reshape(w_, [t](QRect& r) { r.setWidth(t); });
+    reshape(w(), [t](QRect& r) { r.setWidth(t); });
 }
 void ControlHandle::setHeight(int t)
 {
-    reshape(w_, [t](QRect& r) { r.setHeight(t); });
+    reshape(w(), [t](QRect& r) { r.setHeight(t); });
 }
 
-bool ControlHandle::enabledFlag() const { return !w_->testAttribute(Qt::WA_Disabled); }
+bool ControlHandle::enabledFlag() const { return !w().testAttribute(Qt::WA_Disabled); }
 
 void ControlHandle::takeFocus()
 {
-    if (w_->isHidden() || !w_->isEnabled())
+    if (w().isHidden() || !w().isEnabled())
         return;
-    w_->setFocus(Qt::OtherFocusReason);
+    w().setFocus(Qt::OtherFocusReason);
 }
 
-bool ControlHandle::focused() const { return w_->window()->focusWidget() == w_; }
+bool ControlHandle::focused() const { return w().window()->focusWidget() == &w(); }
 
-TextBox::TextBox(TextBoxWidget* widget) : ControlHandle(widget) {}
-TextBoxWidget* TextBox::box() const { return static_cast<TextBoxWidget*>(w_); }
+TextBox::TextBox(TextBoxWidget* widget) : ControlHandle("TextBox", widget), box_(widget) {}
+TextBoxWidget* TextBox::box() const { return &boundObject(box_, kind()); }
 QString TextBox::text() const { return box()->text(); }
 void TextBox::setText(const QString& text) { box()->setText(text); }
 
-Label::Label(ClickableLabel* widget) : ControlHandle(widget) {}
-ClickableLabel* Label::label() const { return static_cast<ClickableLabel*>(w_); }
+Label::Label(ClickableLabel* widget) : ControlHandle("Label", widget), label_(widget) {}
+ClickableLabel* Label::label() const { return &boundObject(label_, kind()); }
 QString Label::caption() const { return label()->text(); }
 void Label::setCaption(const QString& caption) { label()->setText(caption); }
-void Label::setEnabled(bool on) { w_->setEnabled(on); }
+void Label::setEnabled(bool on) { w().setEnabled(on); }
 
-Button::Button(CommandButton* widget) : ControlHandle(widget) {}
-CommandButton* Button::button() const { return static_cast<CommandButton*>(w_); }
-void Button::setEnabled(bool on) { w_->setEnabled(on); }
+Button::Button(CommandButton* widget) : ControlHandle("Button", widget), button_(widget) {}
+CommandButton* Button::button() const { return &boundObject(button_, kind()); }
+void Button::setEnabled(bool on) { w().setEnabled(on); }
 
-Picture::Picture(PictureLabel* widget) : ControlHandle(widget) {}
-PictureLabel* Picture::pictureLabel() const { return static_cast<PictureLabel*>(w_); }
-void Picture::setDescription(const QString& description) { w_->setAccessibleDescription(description); }
+Picture::Picture(PictureLabel* widget) : ControlHandle("Picture", widget), picture_(widget) {}
+PictureLabel* Picture::pictureLabel() const { return &boundObject(picture_, kind()); }
+void Picture::setDescription(const QString& description) { w().setAccessibleDescription(description); }
 QPixmap Picture::picture() const { return pictureLabel()->picture(); }
 void Picture::setPicture(const QPixmap& picture)
 {
     pictureLabel()->setPicture(picture);
     const QSize size = picture.deviceIndependentSize().toSize();
-    reshape(w_,
+    reshape(w(),
             [size](QRect& r) { r.setSize(QSize(twips::fromPixels(size.width()), twips::fromPixels(size.height()))); });
 }
 
-bool MenuItem::checked() const { return a_->isChecked(); }
+QAction* MenuItem::action() const { return &boundObject(a_, "MenuItem"); }
+bool MenuItem::checked() const { return action()->isChecked(); }
 void MenuItem::setChecked(bool on)
 {
-    a_->setCheckable(on);
-    a_->setChecked(on);
+    action()->setCheckable(on);
+    action()->setChecked(on);
 }
-bool MenuItem::enabled() const { return a_->isEnabled(); }
-void MenuItem::setEnabled(bool on) { a_->setEnabled(on); }
-QString MenuItem::caption() const { return a_->text(); }
+bool MenuItem::enabled() const { return action()->isEnabled(); }
+void MenuItem::setEnabled(bool on) { action()->setEnabled(on); }
+QString MenuItem::caption() const { return action()->text(); }
 
-bool Window::visible() const { return !w_->isHidden(); }
-void Window::hide() { w_->hide(); }
+bool Window::visible() const { return !boundObject(w_, "Window").isHidden(); }
+void Window::hide() { boundObject(w_, "Window").hide(); }
+
+DrawingSurface& Canvas::surface() const { return boundObject(s_, "Canvas"); }
 
 void Canvas::Line(float x1, float y1, float x2, float y2, quint32 bgrColor)
 {
-    s_->line(QPointF(x1, y1), QPointF(x2, y2), colorFromBgr(bgrColor));
+    surface().line(QPointF(x1, y1), QPointF(x2, y2), colorFromBgr(bgrColor));
 }
 
-void Canvas::Cls() { s_->cls(); }
+void Canvas::Cls() { surface().cls(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPixmap>
@@ -15,10 +16,12 @@ class TextBoxWidget;
 // properties its kind has. Places and sizes are in twips. "Visible" and "enabled" are the
 // control's own flags, not whether its window happens to be shown.
 
-// What every control has: its visibility and its place.
+// What every control has: its visibility and its place. A handle is made from a widget of
+// its own kind, so that it reaches its widget without a cast; one used before it is bound
+// stops the program (handle_binding.h).
 class ControlHandle {
 public:
-    QWidget* widget() const { return w_; }
+    QWidget* widget() const { return &w(); }
 
     bool visible() const;
     void setVisible(bool on);
@@ -33,22 +36,25 @@ public:
     void setHeight(int twips);
 
 protected:
-    ControlHandle() = default;
-    explicit ControlHandle(QWidget* widget) : w_(widget) {}
+    ControlHandle(const char* kind, QWidget* widget) : kind_(kind), w_(widget) {}
 
+    QWidget& w() const;
+    const char* kind() const { return kind_; }
     bool enabledFlag() const;
     // Moves the keyboard focus here. A control that cannot take the focus now (hidden or
     // disabled) leaves it where it is.
     void takeFocus();
     bool focused() const;
 
-    QWidget* w_ = nullptr;
+private:
+    const char* kind_;
+    QWidget* w_;
 };
 
 // A text box: its text, and it can take the focus.
 class TextBox : public ControlHandle {
 public:
-    TextBox() = default;
+    TextBox() : TextBox(nullptr) {}
     explicit TextBox(TextBoxWidget* widget);
 
     TextBoxWidget* box() const;
@@ -59,12 +65,15 @@ public:
     void setFocus() { takeFocus(); }
     // Whether this box is the focus of its window (also while the window is inactive).
     bool hasFocus() const { return focused(); }
+
+private:
+    TextBoxWidget* box_;
 };
 
 // A label: a caption, which the user cannot edit; it takes no focus.
 class Label : public ControlHandle {
 public:
-    Label() = default;
+    Label() : Label(nullptr) {}
     explicit Label(ClickableLabel* widget);
 
     ClickableLabel* label() const;
@@ -73,12 +82,15 @@ public:
     void setCaption(const QString& caption);
     bool enabled() const { return enabledFlag(); }
     void setEnabled(bool on);
+
+private:
+    ClickableLabel* label_;
 };
 
 // A command button, with a caption or pictures.
 class Button : public ControlHandle {
 public:
-    Button() = default;
+    Button() : Button(nullptr) {}
     explicit Button(CommandButton* widget);
 
     CommandButton* button() const;
@@ -87,12 +99,15 @@ public:
     void setEnabled(bool on);
     void setFocus() { takeFocus(); }
     bool hasFocus() const { return focused(); }
+
+private:
+    CommandButton* button_;
 };
 
 // A picture: shown at its own size, top-left corner at the control's place; no focus.
 class Picture : public ControlHandle {
 public:
-    Picture() = default;
+    Picture() : Picture(nullptr) {}
     explicit Picture(PictureLabel* widget);
 
     PictureLabel* pictureLabel() const;
@@ -101,6 +116,9 @@ public:
     void setPicture(const QPixmap& picture);
     // What a screen reader tells of the picture besides its name.
     void setDescription(const QString& description);
+
+private:
+    PictureLabel* picture_;
 };
 
 // A menu or menu entry.
@@ -109,7 +127,7 @@ public:
     MenuItem() = default;
     explicit MenuItem(QAction* action) : a_(action) {}
 
-    QAction* action() const { return a_; }
+    QAction* action() const;
     bool checked() const;
     // Only the checked entry shows a mark: an unchecked one shows no empty box either, so a
     // list of exclusive choices does not read as a list of options.
@@ -142,7 +160,7 @@ public:
     Canvas() = default;
     explicit Canvas(DrawingSurface* surface) : s_(surface) {}
 
-    DrawingSurface& surface() const { return *s_; }
+    DrawingSurface& surface() const;
 
     // A line between two points in twips, in a colour written 0x00BBGGRR.
     void Line(float x1, float y1, float x2, float y2, quint32 bgrColor);

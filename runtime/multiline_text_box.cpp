@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/multiline_text_box.h"
 
 #include <algorithm>
@@ -5,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include "runtime/handle_binding.h"
 
 namespace {
 
@@ -45,8 +48,8 @@ void changeFont(QPlainTextEdit* edit, Change change)
 
 }  // namespace
 
-MultiLineTextBox::MultiLineTextBox(QPlainTextEdit* edit) : ControlHandle(edit) {}
-QPlainTextEdit* MultiLineTextBox::edit() const { return static_cast<QPlainTextEdit*>(w_); }
+MultiLineTextBox::MultiLineTextBox(QPlainTextEdit* edit) : ControlHandle("MultiLineTextBox", edit), edit_(edit) {}
+QPlainTextEdit* MultiLineTextBox::edit() const { return &boundObject(edit_, kind()); }
 
 QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@ class QPlainTextEdit;
 // and sizes are in twips.
 class MultiLineTextBox : public ControlHandle {
 public:
-    MultiLineTextBox() = default;
+    MultiLineTextBox() : MultiLineTextBox(nullptr) {}
     explicit MultiLineTextBox(QPlainTextEdit* edit);
 
     QPlainTextEdit* edit() const;
@@ -43,4 +44,7 @@ public:
     void setFontBold(bool on);
     bool fontItalic() const;
     void setFontItalic(bool on);
+
+private:
+    QPlainTextEdit* edit_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common dialogs of the Qt runtime: open, save, print and font.
 #include <QApplication>
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt runtime's progress dialog for long jobs.
 #include <algorithm>
 

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/timer.h"
 
 #include <QTimer>
+
+#include "runtime/handle_binding.h"
 
 QTimer* Timer::create(QObject* parent, const QString& name, int intervalMs, std::function<void()> onTick)
 {
@@ -12,16 +15,18 @@ QTimer* Timer::create(QObject* parent, const QString& name, int intervalMs, std:
     return timer;
 }
 
-bool Timer::enabled() const { return timer_->isActive(); }
+QTimer* Timer::timer() const { return &boundObject(timer_, "Timer"); }
+
+bool Timer::enabled() const { return timer()->isActive(); }
 
 void Timer::setEnabled(bool on)
 {
-    if (on == timer_->isActive())
+    if (on == timer()->isActive())
         return;
     if (on)
-        timer_->start();
+        timer()->start();
     else
-        timer_->stop();
+        timer()->stop();
 }
 
-int Timer::interval() const { return timer_->interval(); }
+int Timer::interval() const { return timer()->interval(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -20,7 +21,7 @@ public:
     bool enabled() const;
     void setEnabled(bool on);
     int interval() const;
-    QTimer* timer() const { return timer_; }
+    QTimer* timer() const;
 
 private:
     QTimer* timer_ = nullptr;

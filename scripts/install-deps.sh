@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running the program need.
 # Packages already present are left alone, so a second run installs nothing.
 # Usage: install-deps.sh [GROUP...]; the group clang adds clang and its sanitizer and
@@ -7,7 +8,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
   openbox metacity weston qt6-wayland x11-utils

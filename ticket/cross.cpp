@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ticket/cross.h"
 
 std::optional<Cross> crossOf(const TicketGrid& grid, std::optional<qint16> number)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the crosses of each ticket fall, in window twips.
 #include "ticket/ticket_grids.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animated draw: ranges, distinct numbers, the twenty ticks, the counter and the end of
 // a draw.
 #include <QSet>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One number of a draw: every value of the bound's range equally likely, the bound itself
 // never, whatever the random source returns.
 #include <algorithm>

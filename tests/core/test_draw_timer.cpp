@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A draw on the real 100 ms timer ends by itself after about two seconds.
 #include <QElapsedTimer>
 #include <QTest>

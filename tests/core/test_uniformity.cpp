@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number is equally likely in every ball position: a chi-square test over 100,000
 // combinations of each lottery, from a fixed seed so that it cannot flake.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variant list: the line of each lottery, the slots, the full-list question, and the
 // delete and clear buttons.
 #include <QTest>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds through AT-SPI on the session bus: both windows, a name for
 # every control, and after a draw the shown ticket's description of the crossed numbers.
 # Usage: accessibility.sh PROGRAM ARTIFACTS

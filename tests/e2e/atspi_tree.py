@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """(The Debian Python, which python3-pyatspi installs for.) Prints the accessible tree of the application named NAME as a screen reader reads it
 through AT-SPI: one line a node, "role|name|description", indented by its depth.
 Usage: atspi_tree.py NAME"""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The close request that a window manager sends when the user closes the main window (a
 # WM_DELETE_WINDOW client message): with no variants it ends the program at once; with
 # variants it asks first, No keeps the program running with the variants exported into the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing the notepad with unsaved text, answering Yes to «Сохранить текстовый файл?» and
 # then cancelling the save dialog: the notepad stays with its text, through its «Выход», a
 # window manager's close request (what its close box sends), and the main window's «Выход»

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws in three lotteries on their own tickets. Enter right after start-up starts a 6 из 45
 # draw; a click on a mode button then switches the ticket, asking first what to do with the
 # variants drawn: 5 из 36 (the variants dropped), then PowerBall (the variants exported into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The variants go from the main window into the notepad («Файл» → «Сохранить варианты») and
 # from there into a file through the file dialog («Файл» → «Сохранить как...»), with a name
 # typed without its extension; the file holds the export text with CR LF line ends. Then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window is a normal top-level window of the class lottery-generator, which keeps
 # the keyboard: after one of its message boxes the focus is back on it (Enter then starts a
 # draw, even with the notepad open), and under a window manager Alt+Tab brings it back from

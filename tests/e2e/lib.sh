@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end-to-end scenarios' shared means: an X server of their own with the real program in
 # it, and what a user has: the mouse at the controls' places, the keyboard, and the screen,
 # read from screenshots. Every wait polls for what it waits for, up to a limit.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Logging out through the session manager (XSMP): with nothing to lose the program lets the
 # logout go on and ends when the session manager says so. With variants drawn it asks
 # «Закрытие программы. Вы хотите продолжить?» as «Выход» does. No cancels the logout and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window's menus open just below their titles, with the mouse and with F10 (then
 # the arrow keys move through them); «О программе» shows the About box; F10 in the notepad
 # opens its «Файл».

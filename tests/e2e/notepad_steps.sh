@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steps of the scenarios about the notepad, on top of lib.sh (sourced first).
 
 # await_notepad: waits for the notepad; `notepad` is then its window and `notepad_text` the

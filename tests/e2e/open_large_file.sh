@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long open in the notepad shows its progress dialog; Escape cancels the open there and
 # leaves the notepad as it was. Opened again and let run, the file comes in and the caption
 # names it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pasting while the clipboard and the X selection hold nothing, as after logging in: Ctrl+V,
 # Shift+Insert and a middle click in the notepad's text box and in the main window's text
 # boxes (the title box, the counter, a variant box) paste nothing, and the program goes on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # «Сохранить» after the notepad was closed and shown again: its caption names no file, so
 # the save dialog comes, offering the file saved last, and the dialog asks before replacing
 # it; «Нет» there leaves the file as it was, «Да» writes the new text into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the window that owns the X clipboard and the one that owns the primary selection,
 // 0 for none: with both 0 a paste finds nothing at all to paste.
 // Usage: selection-owner (on the display named by DISPLAY)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session manager of the smallest kind (X11 session management, XSMP), for the tests:
 // it takes the clients that register with it and, each time the trigger file appears, asks
 // them to save themselves for a shutdown with any interaction allowed, as a desktop does when

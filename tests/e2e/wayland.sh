@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a Wayland client of Weston: it tells its desktop file name as its app id,
 # Enter starts a draw, F10 and the arrow keys export the variants into the notepad, and the
 # notepad's Ctrl+S saves them through the file dialog.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a window manager that frames windows: a press on the main window's empty background
 # and a drag move the window by the drag; the notepad's inside stands at its designed
 # corner when the framed window fits the screen, and at twice the scale, where it does not,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Only «Да» and «Нет» answer a Yes/No question: Escape and a window manager's close request
 # leave it open and change nothing, Enter takes Yes. Asked about the variants before a
 # lottery change, and about the notepad's unsaved text as it closes. A notice (OK only)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export of the variants into the notepad and the main window's «Файл» menu: the text,
 // the titles, the save notice, the notepad's own entry, and leaving the program.
 #include <QPlainTextEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How each reader tells the lottery from the window's signs (the visible ticket pictures,
 // the sixth ball picture Image11, the title in Text19), each by its own order of tests,
 // also on windows that no finished layout leaves: the draw ticks' bounds, the one-extra

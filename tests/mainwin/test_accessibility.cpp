@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns through Qt's accessibility interface: a name for every
 // control of both windows, and the numbers crossed on the ticket shown.
 #include <algorithm>

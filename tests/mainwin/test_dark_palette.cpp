@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a dark palette every text of both windows stays readable, measured on a grab: its
 // contrast against what is behind it is at least 4.5 : 1, or, where the design gives both
 // colours, as high as the design's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus stays on the visible start button; the About box tells and changes nothing.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built: its frame, every control's place, size, look and start-up
 // state, stacking, tab order, menus and fonts.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a lottery: each layout against its design, switching between every two
 // lotteries with and without variants, the EuroJackpot toggle, and a draw in each lottery
 // from the real window, crossed on its own ticket.

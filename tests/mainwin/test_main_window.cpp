@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a whole: a close request from outside, its place on the screen, the
 // focus during a draw and the start button's focus frame.
 #include <QCloseEvent>

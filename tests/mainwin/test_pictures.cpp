@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the embedded pictures against what the window relies on: exact
 // sizes, grid lines on the pixels it draws crosses between, clean cells,
 // and white spots on the balls where the number boxes go.

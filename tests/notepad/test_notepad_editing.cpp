@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's edit menu and commands, its font command and the fitting of its text box.
 #include <QClipboard>
 #include <QFontDatabase>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, New, closing with its question, and
 // what happens when a file cannot be written or read.
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the notepad's text to a real PDF file, read back with pdftotext.
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad window as it is created: caption, frame, text box, menus, and its lifetime.
 #include <QMenu>
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common dialogs and the clipboard of the runtime the program runs on: real Qt
 // dialogs, answered as a person would, modal to the window the user works in.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's file format at byte level: what a save writes and what an open adds.
 #include <QBuffer>
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the user types into the boxes that take typing (the counter, the title box and
 // the ball boxes): the draws still end after twenty ticks with numbers of the lottery shown,
 // the counter goes on as designed, and switching and exporting work as before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded run of random user actions on both windows: clicks on every control that
 // is shown and enabled, every menu entry of the main window and the notepad, typing and
 // selecting in the notepad, and random answers to every message box and dialog, with the

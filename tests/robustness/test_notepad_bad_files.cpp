@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that users and file systems really produce, opened and saved in the notepad: the
 // notepad goes on running, tells the user in Russian what went wrong, and loses nothing,
 // neither the text it holds nor a file on the disk.

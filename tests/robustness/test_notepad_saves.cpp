@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save does to the file it writes: it stays what it was (its owner, group and
 // permissions, its other names), whatever it is that is not a regular file is left alone,
 // a folder the user may not write still lets a file in it be saved, and what a save killed

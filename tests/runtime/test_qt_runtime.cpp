@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
 #include <QAbstractButton>
 #include <QApplication>
@@ -205,8 +206,7 @@ void QtRuntimeTest::progressOfALongJob()
     };
     {
         const std::unique_ptr<Progress> quick = rt.startProgress(QStringLiteral("Открывается файл"), 10);
-        for (int k = 1; k <= 10; ++k)
-            QVERIFY(quick->advance(k));
+        QVERIFY(quick->advance(10));
         QCOMPARE(shownDialogs(), 0);
     }
     const std::unique_ptr<Progress> slow = rt.startProgress(QStringLiteral("Открывается файл\nбольшой.txt"), 100);

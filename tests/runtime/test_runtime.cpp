@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime's conversions, random numbers and clock texts.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crosses on the tickets: where each number's cross falls, that it stays clear of the
 // pictures' grid lines, and that the window shows the crosses of the latest draw only.
 #include <QImage>

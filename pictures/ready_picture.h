@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures stored ready to be copied to the screen: the width and the height, then the
+// pixels row by row from the top, each 0xffRRGGBB (QImage's RGB32), all as little-endian
+// 32-bit numbers. Showing one takes no decoding; the resource compiler compresses the
+// files, whose large even areas make them small.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace pictures {
+
+// The stored form of an opaque image.
+QByteArray readyBytes(const QImage& image);
+
+// The picture stored in an embedded resource (such as ":/pictures/ball_rus.rgb32"), at the
+// given device pixel ratio; null when there is no such resource or it is not of this form.
+QPixmap readyPixmap(const QString& resource, qreal devicePixelRatio);
+
+}  // namespace pictures
