@@ -193,7 +193,12 @@ bool writeNotepadFile(QIODevice& device, const QString& text)
     // Keeps its state between pieces, so a surrogate pair split between two still encodes whole.
     QStringEncoder encoder(QStringConverter::Utf8, flags);
     const auto write = [&](QStringView piece) {
-        const QByteArray bytes = encoder(piece);
+        // A NUL byte would make the file one that opening refuses as binary; the character
+        // goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
+        const QByteArray bytes =
+            piece.contains(QChar(u'\0'))
+                ? QByteArray(encoder(piece.toString().replace(QChar(u'\0'), QChar::ReplacementCharacter)))
+                : QByteArray(encoder(piece));
         return device.write(bytes) == bytes.size();
     };
     for (qsizetype at = 0; at < text.size(); at += kPiece) {

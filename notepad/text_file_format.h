@@ -10,7 +10,8 @@ class QIODevice;
 // included, followed by one CR LF, in the locale's encoding (UTF-8) without a byte order
 // mark, except before a text that itself starts with U+FEFF, which opening would otherwise
 // take for one. A line separator (U+2028, Shift+Enter in the text box) is written as CR LF,
-// as the box shows it. The bytes go out in pieces, so that a long text is not copied whole
+// as the box shows it; U+0000, which would make the file one that opening refuses, is
+// written as U+FFFD. The bytes go out in pieces, so that a long text is not copied whole
 // once more. False when the device took fewer bytes than it was given.
 bool writeNotepadFile(QIODevice& device, const QString& text);
 

@@ -6,17 +6,12 @@
 # «Файл» → «Выход» of the main window asks, and Yes ends the program.
 # Usage: export_and_save.sh PROGRAM ARTIFACTS
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/notepad_steps.sh"
 
 e2e_start "$1" "$2"
 draw 7440
 
-step "«Файл» → «Сохранить варианты» opens the notepad with the variants"
-choose_from_file_menu "$main" 2
-notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
-place_of "$notepad"
-# The text box's first two lines: the title and the variant drawn.
-notepad_text=($((X + 4)) $((Y + 24)) 200 40)
-await_shot 5 notepad text_shown "${notepad_text[@]}" || fail "the notepad shows no text"
+export_to_notepad
 
 step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
 choose_from_file_menu "$notepad" 4

@@ -49,6 +49,7 @@ if [ "$desktop" != none ]; then
   step "another program's window covers the main window and takes the focus"
   xmessage -geometry 1000x740+0+0 -name cover "another program" &
   cover_pid=$!
+  helper_pids+=("$cover_pid")
   poll 5 bash -c '! xdotool getwindowfocus getwindowname | grep -q "Генератор"' ||
     fail "the other program did not take the focus"
   shot covered

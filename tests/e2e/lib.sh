@@ -168,7 +168,11 @@ launch_program() {
   done
 }
 
-refused_connections() { grep -c 'could not connect to display' "$artifacts/program.log" || true; }
+# refused_connections: how many times the X server refused the program, 0 before its first start.
+refused_connections() {
+  [ -f "$artifacts/program.log" ] || { echo 0; return 0; }
+  grep -c 'could not connect to display' "$artifacts/program.log" || true
+}
 
 # title_box_found SHOT: sets inner_x and inner_y from the top-left corner of the topmost
 # pure red on the screen, the main window's title box.

@@ -57,5 +57,5 @@ answer "$save_question" no
 step "the program ends with status 0, and the logout went on"
 await_exit
 cp "$session/log" "$artifacts/session.log"
-said die 2 || fail "the logout did not go on: $(cat "$session/log")"
+poll 5 said die 2 || fail "the logout did not go on: $(cat "$session/log")"
 echo PASS

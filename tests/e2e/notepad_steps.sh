@@ -1,14 +1,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Steps of the scenarios about the notepad, on top of lib.sh (sourced first).
 
-# open_notepad: «Файл» → «Открыть Блокнот» of the main window shows the notepad, empty;
-# `notepad` is its window and `notepad_text` the place of its text box's first lines.
-open_notepad() {
-  step "«Файл» → «Открыть Блокнот» shows the notepad"
-  choose_from_file_menu "$main" 1
+# await_notepad: waits for the notepad; `notepad` is then its window and `notepad_text` the
+# place of its text box's first two lines.
+await_notepad() {
   notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
   place_of "$notepad"
   notepad_text=($((X + 4)) $((Y + 24)) 200 40)
+}
+
+# open_notepad: «Файл» → «Открыть Блокнот» of the main window shows the notepad, empty.
+open_notepad() {
+  step "«Файл» → «Открыть Блокнот» shows the notepad"
+  choose_from_file_menu "$main" 1
+  await_notepad
+}
+
+# export_to_notepad: «Файл» → «Сохранить варианты» of the main window puts the variants
+# into the notepad, which shows them.
+export_to_notepad() {
+  step "«Файл» → «Сохранить варианты» puts the variants into the notepad"
+  choose_from_file_menu "$main" 2
+  await_notepad
+  expect_notepad_text exported
 }
 
 # expect_notepad_text NAME: the notepad is shown and its text box shows text.

@@ -28,6 +28,8 @@ void say(const char* line)
 
 Bool anyLocalHost(char*) { return True; }
 
+void ignoreIoError(IceConn) {}
+
 Status registerClient(SmsConn conn, SmPointer, char* previousId)
 {
     std::free(previousId);
@@ -127,6 +129,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: session-manager ADDRESS-FILE TRIGGER-FILE\n");
         return 2;
     }
+    // A lost client is an IO error of its connection, dropped in the loop below; libICE's own
+    // handler would end the manager.
+    IceSetIOErrorHandler(ignoreIoError);
     char error[256] = "";
     if (!SmsInitialize("lottery-tests", "1", newClient, nullptr, anyLocalHost, sizeof error, error)) {
         std::fprintf(stderr, "session-manager: %s\n", error);
@@ -178,10 +183,18 @@ int main(int argc, char* argv[])
                 IceCloseConnection(c);
         }
         for (auto it = connections.begin(); it != connections.end();) {
-            if (FD_ISSET(IceConnectionNumber(*it), &readable)
-                && IceProcessMessages(*it, nullptr, nullptr) == IceProcessMessagesIOError) {
+            const IceProcessMessagesStatus status = FD_ISSET(IceConnectionNumber(*it), &readable)
+                                                        ? IceProcessMessages(*it, nullptr, nullptr)
+                                                        : IceProcessMessagesSuccess;
+            if (status == IceProcessMessagesIOError) {
                 IceSetShutdownNegotiation(*it, False);
                 IceCloseConnection(*it);
+                it = connections.erase(it);
+                continue;
+            }
+            // A client that closed its connection: closeConnection closed it on our side too,
+            // and libICE has freed it as the processing ended.
+            if (status == IceProcessMessagesConnectionClosed) {
                 it = connections.erase(it);
                 continue;
             }

@@ -24,12 +24,7 @@ refuses_escape_and_close() {
 e2e_start "$1" "$2"
 draw 7440
 
-step "«Файл» → «Сохранить варианты» puts the variants into the notepad"
-choose_from_file_menu "$main" 2
-notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
-place_of "$notepad"
-notepad_text=($((X + 4)) $((Y + 24)) 200 40)
-expect_notepad_text exported
+export_to_notepad
 
 step "closing the notepad asks; Escape and a close request do not answer"
 choose_from_file_menu "$notepad" 6

@@ -39,6 +39,10 @@ void TextFileFormatTest::write_data()
         << QStringLiteral("a\u2028b\u2028") << QByteArray("a\r\nb\r\n\r\n");
     QTest::newRow("line separators across pieces")
         << QStringLiteral("ж\u2028").repeated(50000) << QByteArray("\xD0\xB6\r\n").repeated(50000) + "\r\n";
+    // Pasted text may hold a NUL, which would make the file one that opening refuses as binary.
+    QTest::newRow("U+0000 is written as U+FFFD, as opening reads it") << QStringView(u"a\0b", 3).toString()
+                                                                      << QByteArray("a\xEF\xBF\xBD"
+                                                                                    "b\r\n");
     QTest::newRow("U+FEFF inside the text needs no mark")
         << QStringLiteral("a\uFEFF") << QByteArray("a\xEF\xBB\xBF\r\n");
     // Long enough to go out in several pieces; after the odd first character, wherever a
