@@ -57,5 +57,9 @@ answer "$save_question" no
 step "the program ends with status 0, and the logout went on"
 await_exit
 cp "$session/log" "$artifacts/session.log"
-poll 5 said die 2 || fail "the logout did not go on: $(cat "$session/log")"
+# A program that ends straight after the interaction may leave before its "done" reaches the
+# manager, which then counts it as gone rather than sending it "die"; either way it did not
+# cancel this logout.
+went_on() { said die 2 || { said lost && ! said shutdown-cancelled 2; }; }
+poll 5 went_on || fail "the logout did not go on: $(cat "$session/log")"
 echo PASS

@@ -187,6 +187,12 @@ int main(int argc, char* argv[])
                                                         ? IceProcessMessages(*it, nullptr, nullptr)
                                                         : IceProcessMessagesSuccess;
             if (status == IceProcessMessagesIOError) {
+                // The client went away without a word, as a program that ended does.
+                if (client && *it == SmsGetIceConnection(client)) {
+                    SmsCleanUp(client);
+                    client = nullptr;
+                    say("lost");
+                }
                 IceSetShutdownNegotiation(*it, False);
                 IceCloseConnection(*it);
                 it = connections.erase(it);
