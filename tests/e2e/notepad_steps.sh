@@ -25,6 +25,40 @@ export_to_notepad() {
   expect_notepad_text exported
 }
 
+# save_variants_and_leave TYPED: the notepad's «Сохранить как...» saves its text under the
+# name TYPED into the dialog (the folder "$work/saved", which must exist, and "variants"
+# without an extension, as the dialog takes a path there); the file holds the export text.
+# Then the main window's «Файл» → «Выход» asks, and Yes ends the program with status 0.
+save_variants_and_leave() {
+  step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
+  choose_from_file_menu "$notepad" 4
+  dialog=$(poll 10 find_window '^Выбор Файла $') || fail "no file dialog"
+  shot file-dialog
+
+  step "a name typed into the dialog's file name field, and Enter, save the file"
+  type_text "$dialog" "$1"
+  shot file-name-typed
+  press "$dialog" Return
+  notice=$(await_message_box) || fail "no notice \"Файл сохранен\""
+  shot notice
+  answer "$notice" ok
+
+  step "the file is named with .txt added and holds the export text"
+  file=$work/saved/variants.txt
+  [ -f "$file" ] || fail "no file $file; the folder holds: $(ls "$work/saved")"
+  cp "$file" "$artifacts/"
+  check_export_file "$file"
+
+  step "«Файл» → «Выход» asks before ending the program"
+  choose_from_file_menu "$main" 3
+  question=$(await_message_box) || fail "no question \"Закрытие программы. Вы хотите продолжить?\""
+  shot exit-question
+  answer "$question" yes
+
+  step "the program ends with status 0"
+  await_exit
+}
+
 # expect_notepad_text NAME: the notepad is shown and its text box shows text.
 expect_notepad_text() {
   is_shown "$notepad" || fail "the notepad is gone"

@@ -8,6 +8,7 @@
 # installer installs for all users, and its uninstaller, told nothing, removes that too.
 # Usage: install_and_use.sh WINE64 SETUP ARTIFACTS
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../e2e/notepad_steps.sh"
 setup=$(realpath "$2")
 
 wine_start "$1" "$3"
@@ -62,40 +63,9 @@ echo "crossed cells: $crossed; blue pixels in the other cells: $stray"
 [ "$stray" -eq 0 ] || fail "$stray blue pixels stand in cells that are not crossed"
 ticket_after_draw first-ticket
 
-step "«Файл» → «Сохранить варианты» opens the notepad with the variants"
-choose_from_file_menu "$main" 2
-notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
-place_of "$notepad"
-notepad_text=($((X + 4)) $((Y + 24)) 200 40)
-await_shot 5 notepad text_shown "${notepad_text[@]}" || fail "the notepad shows no text"
-
-step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
-choose_from_file_menu "$notepad" 4
-dialog=$(poll 10 find_window '^Выбор Файла $') || fail "no file dialog"
-shot file-dialog
-
-step "a name typed into the dialog's file name field, and Enter, save the file"
+export_to_notepad
 mkdir "$work/saved"
-type_text "$dialog" "$(windows_path "$work/saved")\\variants"
-shot file-name-typed
-press "$dialog" Return
-notice=$(await_message_box) || fail "no notice \"Файл сохранен\""
-shot notice
-answer "$notice" ok
-
-step "the file is named with .txt added and holds the export text"
-file=$work/saved/variants.txt
-[ -f "$file" ] || fail "no file $file; the folder holds: $(ls "$work/saved")"
-cp "$file" "$artifacts/"
-check_export_file "$file"
-
-step "«Файл» → «Выход» asks before ending the program"
-choose_from_file_menu "$main" 3
-question=$(await_message_box) || fail "no question \"Закрытие программы. Вы хотите продолжить?\""
-shot exit-question
-answer "$question" yes
-step "the program ends with status 0"
-await_exit
+save_variants_and_leave "$(windows_path "$work/saved")\\variants"
 wine_done
 
 step "a second start, from the Start-menu shortcut, draws other numbers"
