@@ -11,7 +11,6 @@
 #include "ready_picture.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSaveFile>

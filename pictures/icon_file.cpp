@@ -28,8 +28,8 @@ QByteArray iconFile(const std::vector<QImage>& images)
     for (std::size_t i = 0; i < images.size(); ++i) {
         // A side of 256 pixels is written as 0.
         out << quint8(images[i].width() & 0xff) << quint8(images[i].height() & 0xff);
-        out << quint8(0) << quint8(0);                 // no palette, reserved
-        out << quint16(1) << quint16(32);              // colour planes, bits a pixel
+        out << quint8(0) << quint8(0);     // no palette, reserved
+        out << quint16(1) << quint16(32);  // colour planes, bits a pixel
         out << quint32(pngs[i].size()) << offset;
         offset += quint32(pngs[i].size());
     }

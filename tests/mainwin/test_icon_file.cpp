@@ -48,8 +48,11 @@ void IconFileTest::holdsTheIconAtEachSize()
     const struct {
         int pixels;
         const char* picture;  // the program's picture of that size, if it has one
-    } kSizes[] = {{16, nullptr}, {24, ":/pictures/icon.png"}, {32, nullptr},
-                  {48, ":/pictures/icon@2x.png"}, {256, ":/icon_256.png"}};
+    } kSizes[] = {{16, nullptr},
+                  {24, ":/pictures/icon.png"},
+                  {32, nullptr},
+                  {48, ":/pictures/icon@2x.png"},
+                  {256, ":/icon_256.png"}};
     QCOMPARE(littleEndian(ico, 4, 2), quint32(std::size(kSizes)));
     for (std::size_t i = 0; i < std::size(kSizes); ++i) {
         const qsizetype entry = 6 + 16 * qsizetype(i);
