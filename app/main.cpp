@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     }
     FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.applicationCreated();
     // The desktop entry's name, by which docks and task bars match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
     // The main window has no close box; the program ends through its exit menu entry.
