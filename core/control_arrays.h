@@ -13,14 +13,14 @@ struct TextBoxArray {
 };
 
 struct BallBoxes {
-    std::array<TextBox*, 11> boxes;
+    std::array<TextBox*, kBallBoxes> boxes;
     TextBox& operator()(int k) const { return *boxes.at(k - 1); }
 
     static BallBoxes of(Form1Module& m);
 };
 
 struct PictureArray {
-    std::array<Picture*, 14> pictures;
+    std::array<Picture*, kPictures> pictures;
     Picture& operator()(int k) const { return *pictures.at(k - 1); }
 
     static PictureArray of(Form1Module& m);

@@ -6,7 +6,7 @@
 
 TextBox& Form1Module::shar(int k)
 {
-    static constexpr std::array<TextBox Form1Module::*, 11> boxes{
+    static constexpr std::array<TextBox Form1Module::*, kBallBoxes> boxes{
         &Form1Module::shar1, &Form1Module::shar2,  &Form1Module::shar3, &Form1Module::shar4,
         &Form1Module::shar5, &Form1Module::shar6,  &Form1Module::shar7, &Form1Module::shar8,
         &Form1Module::shar9, &Form1Module::shar10, &Form1Module::shar11};
@@ -15,7 +15,7 @@ TextBox& Form1Module::shar(int k)
 
 Picture& Form1Module::Image(int k)
 {
-    static constexpr std::array<Picture Form1Module::*, 14> pictures{
+    static constexpr std::array<Picture Form1Module::*, kPictures> pictures{
         &Form1Module::Image1,  &Form1Module::Image2,  &Form1Module::Image3,  &Form1Module::Image4,
         &Form1Module::Image5,  &Form1Module::Image6,  &Form1Module::Image7,  &Form1Module::Image8,
         &Form1Module::Image9,  &Form1Module::Image10, &Form1Module::Image11, &Form1Module::Image12,
@@ -26,7 +26,7 @@ Picture& Form1Module::Image(int k)
 BallBoxes BallBoxes::of(Form1Module& m)
 {
     BallBoxes balls{};
-    for (int k = 1; k <= 11; ++k)
+    for (int k = 1; k <= kBallBoxes; ++k)
         balls.boxes[k - 1] = &m.shar(k);
     return balls;
 }
@@ -34,7 +34,7 @@ BallBoxes BallBoxes::of(Form1Module& m)
 PictureArray PictureArray::of(Form1Module& m)
 {
     PictureArray pictures{};
-    for (int k = 1; k <= 14; ++k)
+    for (int k = 1; k <= kPictures; ++k)
         pictures.pictures[k - 1] = &m.Image(k);
     return pictures;
 }

@@ -9,6 +9,9 @@
 
 // The control array Text: the variant boxes, then the extra boxes Text(18) and Text(19).
 inline constexpr int kTextBoxes = kVariantSlots + 2;
+// The ball boxes shar1..shar11 and the pictures Image1..Image14.
+inline constexpr int kBallBoxes = 11;
+inline constexpr int kPictures = 14;
 
 // The main window's module: its controls by name and its state record. Every subsystem of
 // the window works on this one structure; it has no procedures of its own.

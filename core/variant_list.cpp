@@ -111,7 +111,7 @@ void VariantList::Udalit_Click()
 void VariantList::Clear_Click()
 {
     m_.drawing.Cls();
-    for (int k = 1; k <= 11; ++k)
+    for (int k = 1; k <= kBallBoxes; ++k)
         m_.shar(k).setText({});
     m_.Text(18).setText({});
     m_.Text(19).setText({});

@@ -7,7 +7,7 @@
 class QIODevice;
 
 // Writes the bytes a notepad file holds for a text: the text unchanged, its line ends
-// included, followed by one CR LF, in the locale's encoding (UTF-8) without a byte order
+// included, followed by one CR LF, in UTF-8 whatever the locale, without a byte order
 // mark, except before a text that itself starts with U+FEFF, which opening would otherwise
 // take for one. A line separator (U+2028, Shift+Enter in the text box) is written as CR LF,
 // as the box shows it; U+0000, which would make the file one that opening refuses, is

@@ -34,10 +34,10 @@ bool write(const QImage& image, QSize size, const QString& file)
     return written(image.size() == size && image.save(file, "PNG"), file);
 }
 
-bool writeReady(const QImage& image, const QString& file)
+bool writeBytes(const QByteArray& bytes, const QString& file)
 {
     QSaveFile out(file);
-    return written(out.open(QIODevice::WriteOnly) && out.write(pictures::readyBytes(image)) >= 0 && out.commit(), file);
+    return written(out.open(QIODevice::WriteOnly) && out.write(bytes) >= 0 && out.commit(), file);
 }
 
 }  // namespace
@@ -77,7 +77,8 @@ int main(int argc, char* argv[])
             const QImage image = picture.draw(scale);
             if (!write(image, picture.size * scale, folder.filePath(name + QStringLiteral(".png"))))
                 return 1;
-            if (!image.hasAlphaChannel() && !writeReady(image, readyFolder.filePath(name + QStringLiteral(".rgb32"))))
+            if (!image.hasAlphaChannel()
+                && !writeBytes(pictures::readyBytes(image), readyFolder.filePath(name + QStringLiteral(".rgb32"))))
                 return 1;
         }
     }
@@ -87,11 +88,5 @@ int main(int argc, char* argv[])
     std::vector<QImage> iconSizes;
     for (int pixels : {16, 24, 32, 48, 256})
         iconSizes.push_back(pictures::icon(pixels));
-    QSaveFile ico(folder.filePath(QStringLiteral("icon.ico")));
-    if (!ico.open(QIODevice::WriteOnly) || ico.write(pictures::iconFile(iconSizes)) < 0 || !ico.commit()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(ico.fileName()));
-    return 0;
+    return writeBytes(pictures::iconFile(iconSizes), folder.filePath(QStringLiteral("icon.ico"))) ? 0 : 1;
 }

@@ -16,7 +16,7 @@ FontConfigurationReader::FontConfigurationReader()
 #ifdef LOTTERY_HAVE_FONTCONFIG
 #ifdef __GLIBC__
     // The reading allocates from the program's one heap: in a heap of its own thread, the
-    // memory it frees again (about 0.1 MB) would stay with that heap for the program's life.
+    // memory it frees again would stay with that heap for the program's life (0.2 MB here).
     mallopt(M_ARENA_MAX, 1);
 #endif
     // Fontconfig keeps the configuration it reads for the whole process, where Qt finds it;
