@@ -6,9 +6,13 @@
 #include "mainwin/fonts.h"
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
+#include "recovery/recovery_folder.h"
+#include "recovery/recovery_keeper.h"
+#include "recovery/recovery_offer.h"
 #include "runtime/desktop_session.h"
 #include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
+#include "runtime/termination_request.h"
 #include "runtime/translations.h"
 
 int main(int argc, char* argv[])
@@ -28,10 +32,28 @@ int main(int argc, char* argv[])
     installFontSubstitutes();
 
     QtRuntime runtime;
+    // A program that ended without its questions left a copy of the variants and the
+    // notepad: the first question is whether to bring them back.
+    RecoveryFolder recoveryFolder(RecoveryFolder::standardPath());
+    const std::optional<RecoveryCopy> recovered = offerRecovery(recoveryFolder, runtime);
+
     Notepad notepad(runtime);
     Form1 form(runtime, notepad, &fontConfiguration);
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();
     form.showAtStartUp();
-    return app.exec();
+
+    RecoveryKeeper keeper(recoveryFolder, [&form](bool notepadText, const RecoveryCopy& previous) {
+        return form.recoveryCopy(notepadText, previous);
+    });
+    if (recovered) {
+        form.restore(*recovered);
+        keeper.adopt(*recovered);
+    }
+    form.keepRecoveryCopy(keeper);
+    onTerminationRequest([&keeper] { keeper.writeNow(); });
+    const int status = app.exec();
+    // Every normal end comes here; a kill, a crash, a lost display or a termination request do not.
+    keeper.discard();
+    return status;
 }

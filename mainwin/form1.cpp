@@ -31,7 +31,8 @@ constexpr int kTimerIntervalMs = 100;
 }  // namespace
 
 Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontConfiguration)
-    : marks_(MarksView::of(m_)),
+    : notepad_(notepad),
+      marks_(MarksView::of(m_)),
       focus_(FocusView::of(m_), runtime),
       fileMenu_(FileMenuView::of(m_), runtime, notepad),
       list_(VariantListView::of(m_), runtime, fileMenu_),

@@ -11,10 +11,12 @@
 #include "export/file_menu.h"
 #include "mainwin/focus_and_about.h"
 #include "mainwin/layouts.h"
+#include "recovery/recovery_copy.h"
 #include "ticket/marks.h"
 
 class FontConfigurationReader;
 class Notepad;
+class RecoveryKeeper;
 class Runtime;
 
 namespace layout_table {
@@ -42,6 +44,13 @@ public:
     // index 0, the variant box Text(17), which hands it on to the start button.
     void showAtStartUp();
 
+    // The recovery copy (mainwin/recovery_wiring.cpp): the windows as they are now, reading
+    // the notepad's text only when told to; the windows brought back to a copy; and the
+    // changes that the keeper is told of.
+    RecoveryCopy recoveryCopy(bool notepadText, const RecoveryCopy& previous);
+    void restore(const RecoveryCopy& copy);
+    void keepRecoveryCopy(RecoveryKeeper& keeper);
+
 protected:
     // A close request from outside (the window manager, logging out) is the exit entry's.
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +67,7 @@ private:
     void placeOnScreen();
 
     Form1Module m_;
+    Notepad& notepad_;
     Marks marks_;
     FocusAndAbout focus_;
     FileMenu fileMenu_;

@@ -33,6 +33,7 @@ frmMEdit::SaveResult frmMEdit::writeDocument(const QString& path)
     doc_.fileStamp = stampOf(path);
     setWindowTitle(fileCaption(doc_.FileName));
     doc_.Changed = false;
+    emit saved();
     rt_.MsgBox(QStringLiteral("Файл сохранен"), msg::OkOnly);
     return SaveResult::Saved;
 }

@@ -55,6 +55,8 @@ public:
 signals:
     // The window has closed; it is destroyed soon after.
     void unloaded();
+    // The text is in a file now: FileName and Changed say so.
+    void saved();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notepad/notepad.h"
 
+#include <QPlainTextEdit>
+
 Notepad::Notepad(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runtime) {}
 
 // The window goes without its closing questions: the program is ending.
@@ -13,7 +15,12 @@ void Notepad::Show()
         connect(window_, &frmMEdit::unloaded, this, [this] {
             window_.clear();
             emit closed();
+            emit changed();
         });
+        connect(window_->Text1.edit(), &QPlainTextEdit::textChanged, this, &Notepad::changed);
+        connect(window_, &QWidget::windowTitleChanged, this, &Notepad::changed);
+        connect(window_, &frmMEdit::saved, this, &Notepad::changed);
+        emit changed();
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();

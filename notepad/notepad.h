@@ -38,6 +38,8 @@ public:
 signals:
     // The window has closed, whichever way it was closed.
     void closed();
+    // The text, the caption or the document changed, or the window opened or closed.
+    void changed();
 
 private:
     Runtime& rt_;
