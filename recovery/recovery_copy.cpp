@@ -162,8 +162,9 @@ QByteArray recoveryCopyBytes(const RecoveryCopy& copy)
     w.text("text", copy.notepad.text);
     w.text("file", copy.notepad.fileName);
     w.field("changed", flag(copy.notepad.changed));
+    const quint32 checksum = crc32(out);
     out += kChecksumName;
-    out += QByteArray::number(crc32(out), 16).rightJustified(kChecksumDigits, '0');
+    out += QByteArray::number(checksum, 16).rightJustified(kChecksumDigits, '0');
     out += '\n';
     return out;
 }
