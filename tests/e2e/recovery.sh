@@ -18,8 +18,9 @@ counter_box=(5265 7920 1335 375)
 
 copies() { find "$HOME/.local/share" -name 'recovery-*.copy' 2>/dev/null | sort; }
 copy_count() { copies | wc -l; }
+has_copies() { [ "$(copy_count)" -eq "$1" ]; }
 # copy_of PID: that program's copy.
-copy_of() { echo "$(dirname "$(copies | head -n1)")/recovery-$1.copy"; }
+copy_of() { echo "$HOME/.local/share/lottery-generator/recovery-$1.copy"; }
 # holds FILE TEXT: the copy holds that text.
 holds() { [ -f "$1" ] && grep -qF -- "$2" "$1"; }
 # the file's mode, as stat prints it in octal
@@ -30,18 +31,18 @@ await_recovery_question() {
   poll 10 find_window '^Восстановление$'
 }
 
-# start_answering yes|no: starts the program, answers its question at start-up, and waits
-# for the main window.
+# start_answering yes|no [OTHER-WINDOW...]: starts the program, answers its question at
+# start-up, and waits for its main window (not one of the other programs' windows).
 start_answering() {
   step "the start asks whether to restore, first"
   launch_program
   local question
   question=$(await_recovery_question) || fail "no question «Восстановить их?»"
-  find_window '^Генератор лотерейных номеров$' >/dev/null && fail "the main window came before the question"
+  find_window '^Генератор лотерейных номеров$' "${@:2}" >/dev/null && fail "the main window came before the question"
   shot "recovery-question-$1"
   main=
   answer "$question" "$1"
-  main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
+  main=$(poll 10 find_window '^Генератор лотерейных номеров$' "${@:2}") || fail "the main window did not appear"
   place_of "$main"
   inner_x=$X
   inner_y=$((Y + HEIGHT - 634))
@@ -118,7 +119,7 @@ start_answering yes
 await_notepad
 type_text "$notepad" "!"
 end_by HUP 129
-holds "$(copies)" "$typed!" || fail "the copy lacks the last character typed"
+holds "$(copies)" "!$typed" || fail "the copy lacks the character typed last"
 
 step "No removes the copy and the start is as designed"
 start_answering no
@@ -127,7 +128,7 @@ designed_start
 
 step "a normal exit leaves no copy, and the next start asks nothing"
 draw "$start_top"
-poll 4 test "$(copy_count)" -eq 1 || fail "no copy after a draw"
+poll 4 has_copies 1 || fail "no copy after a draw"
 leave
 [ "$(copy_count)" -eq 0 ] || fail "a copy is left after the exit: $(copies)"
 expect_no_question
@@ -153,7 +154,7 @@ app_pid=$first_pid
 kill -KILL "$app_pid"
 poll 5 program_ended || fail "the first program did not end"
 wait "$app_pid" || true
-start_answering yes
+start_answering yes "$second_main"
 end_by TERM 143
 third_copy=$(copies | grep -v "recovery-$second_pid.copy")
 cmp "$third_copy" "$artifacts/first.copy" || fail "the third program did not get the first one's copy"

@@ -94,13 +94,15 @@ void RecoveryCopyTest::rejectsDamagedFiles_data()
     QTest::newRow("checksum in capitals") << QByteArray(withChecksum(body).toUpper().replace(body.toUpper(), body));
     QTest::newRow("a byte after the checksum") << QByteArray(good + '\n');
     QTest::newRow("another version") << withChecksum(QByteArray(body).replace("copy 1\n", "copy 2\n"));
-    QTest::newRow("unknown lottery") << withChecksum(QByteArray(body).replace("lottery 11\nEuroJackpot", "lottery 11\nEuroJackpoT"));
+    QTest::newRow("unknown lottery") << withChecksum(
+        QByteArray(body).replace("lottery 11\nEuroJackpot", "lottery 11\nEuroJackpoT"));
     QTest::newRow("unknown field") << withChecksum(QByteArray(body).replace("counter 1\n", "counted 1\n"));
-    QTest::newRow("fields out of order")
-        << withChecksum(QByteArray(body).replace("lottery 11\nEuroJackpot\ncounter 1\n3\n", "counter 1\n3\nlottery 11\nEuroJackpot\n"));
+    QTest::newRow("fields out of order") << withChecksum(
+        QByteArray(body).replace("lottery 11\nEuroJackpot\ncounter 1\n3\n", "counter 1\n3\nlottery 11\nEuroJackpot\n"));
     QTest::newRow("a length too long") << withChecksum(QByteArray(body).replace("counter 1\n3", "counter 2\n3"));
     QTest::newRow("a length too short") << withChecksum(QByteArray(body).replace("counter 1\n3", "counter 0\n3"));
-    QTest::newRow("a length with a leading zero") << withChecksum(QByteArray(body).replace("counter 1\n", "counter 01\n"));
+    QTest::newRow("a length with a leading zero")
+        << withChecksum(QByteArray(body).replace("counter 1\n", "counter 01\n"));
     QTest::newRow("a length with a sign") << withChecksum(QByteArray(body).replace("counter 1\n", "counter +1\n"));
     QTest::newRow("a length beyond the file")
         << withChecksum(QByteArray(body).replace("counter 1\n", "counter 9999999999\n"));
