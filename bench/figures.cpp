@@ -98,7 +98,16 @@ constexpr InProcessFigure kInProcess[] = {
     {"RandomGenerator::uniform", "random numbers, generator", true, 10.0, {1.0, kNone}},
     {"Runtime::Rnd", "random numbers, Runtime::Rnd", true, 10.0, {1.0, kNone}},
     {"draw", "20-tick draw, real timer", false, 2.00, {0.95, 1.05}},
+    {"draw with recovery copy", "20-tick draw, copy kept", false, 2.00, {0.95, 1.05}},
 };
+
+// The recovery copy's extra delay of the latest keystroke against the bare editor's, by the
+// text's size in MB, and the most it may add (recovery_bench.cpp).
+struct KeystrokeFigure {
+    int mb;
+    double limitMs;
+};
+constexpr KeystrokeFigure kKeystroke[] = {{1, 16}, {20, 100}};
 
 // The notepad's figures, each repetition pairing the notepad with its floor (notepad_bench.cpp).
 struct NotepadFigure {
@@ -209,5 +218,14 @@ int main(int argc, char* argv[])
     }
     for (const NotepadFigure& figure : kNotepad)
         printNotepad(collector, figure);
+    for (const KeystrokeFigure& figure : kKeystroke) {
+        const auto found = collector.medians.find("recovery keystroke/" + std::to_string(figure.mb));
+        if (found == collector.medians.end())
+            continue;
+        const auto& counters = found->second.counters;
+        printRow("latest keystroke, copy, " + std::to_string(figure.mb) + " MB", counters.at("program_ms").value,
+                 counters.at("floor_ms").value, "ms", "bare QPlainTextEdit",
+                 counters.at("extra_ms").value / figure.limitMs, {0, 1});
+    }
     return 0;
 }

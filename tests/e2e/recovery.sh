@@ -8,7 +8,8 @@
 # removes the copy and starts as designed. A damaged copy is reported, kept aside, and the
 # start is as designed. A running program's copy is never offered. A normal exit leaves no
 # copy and the next start asks nothing.
-# Usage: recovery.sh PROGRAM ARTIFACTS
+# Each part of the scenario runs in an X server of its own.
+# Usage: recovery.sh PROGRAM ARTIFACTS kill|no-and-exit|two-programs|damaged|x-server
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/notepad_steps.sh"
 
@@ -42,11 +43,16 @@ start_answering() {
   shot "recovery-question-$1"
   main=
   answer "$question" "$1"
+  await_main "started-after-$1" "${@:2}"
+}
+
+# await_main NAME [OTHER-WINDOW...]: waits for the program's main window, ready to draw.
+await_main() {
   main=$(poll 10 find_window '^Генератор лотерейных номеров$' "${@:2}") || fail "the main window did not appear"
   place_of "$main"
   inner_x=$X
   inner_y=$((Y + HEIGHT - 634))
-  await_shot 5 "started-after-$1" start_button_is green "$start_top" || fail "the window shows no start button"
+  await_shot 5 "$1" start_button_is green "$start_top" || fail "the window shows no start button"
 }
 
 # expect_no_question: the program starts with no question, straight into its main window.
@@ -72,124 +78,172 @@ end_by() {
   [ "$status" -eq "$2" ] || fail "the program ended with status $status after SIG$1, not $2"
 }
 
-# leave: «Файл» → «Выход»; asked, Yes. The program ends with status 0.
+# leave asked|at-once: «Файл» → «Выход», Yes to its question if it asks; the program ends
+# with status 0.
 leave() {
   choose_from_file_menu "$main" 3
-  if question=$(await_message_box); then answer "$question" yes; fi
-  if save_question=$(poll 3 await_question); then answer "$save_question" no; fi
+  if [ "$1" = asked ]; then
+    question=$(await_message_box) || fail "no question at the exit"
+    answer "$question" yes
+  fi
   await_exit
 }
 
+# killed_with_a_line: a draw, and the program killed once its copy holds the line.
+killed_with_a_line() {
+  draw "$start_top"
+  poll 4 test -f "$(copy_of "$app_pid")" || fail "no copy after a draw"
+  kill -KILL "$app_pid"
+  poll 5 program_ended || fail "the program did not end"
+  wait "$app_pid" || true
+  # A new program's windows may get the ids of the killed one's.
+  main=
+}
+
+part_kill() {
+  step "a normal start with nothing drawn keeps no copy"
+  sleep 1.5
+  [ "$(copy_count)" -eq 0 ] || fail "a copy without variants: $(copies)"
+
+  step "three draws and notepad text make a copy, readable by the user alone"
+  for _ in 1 2 3; do draw "$start_top"; done
+  open_notepad
+  typed="My numbers: 7, 11, 42"
+  type_text "$notepad" "$typed"
+  killed_pid=$app_pid
+  poll 4 holds "$(copy_of "$killed_pid")" "$typed" || fail "no copy holds the typed text: $(copies)"
+  killed_copy=$(copy_of "$killed_pid")
+  [ "$(mode_of "$killed_copy")" = 600 ] || fail "the copy's mode is $(mode_of "$killed_copy")"
+  [ "$(mode_of "$(dirname "$killed_copy")")" = 700 ] || fail "the folder's mode is $(mode_of "$(dirname "$killed_copy")")"
+  shot before-kill
+
+  step "kill -9 leaves the copy"
+  kill -KILL "$app_pid"
+  poll 5 program_ended || fail "the program did not end"
+  wait "$app_pid" || true
+  cp "$killed_copy" "$artifacts/killed.copy"
+
+  start_answering yes
+  await_notepad
+  shot restored
+  [ "$(text_in "$last_shot" "${first_variant[@]}")" -gt 20 ] || fail "the first variant box is empty"
+  step "the restored windows are those killed: SIGTERM writes their copy, the same bytes"
+  end_by TERM 143
+  restored_copy=$(copies)
+  [ "$(copy_count)" -eq 1 ] || fail "not one copy after SIGTERM: $restored_copy"
+  cmp "$restored_copy" "$artifacts/killed.copy" || fail "the restored windows differ from those killed"
+
+  step "SIGHUP writes a change made a moment ago"
+  start_answering yes
+  await_notepad
+  type_text "$notepad" "!"
+  end_by HUP 129
+  holds "$(copies)" "!$typed" || fail "the copy lacks the character typed last"
+}
+
+part_no_and_exit() {
+  killed_with_a_line
+  step "No removes the copy and the start is as designed"
+  start_answering no
+  designed_start
+  [ "$(copy_count)" -eq 0 ] || fail "a copy is left after No: $(copies)"
+
+  step "a normal exit leaves no copy, and the next start asks nothing"
+  draw "$start_top"
+  poll 4 has_copies 1 || fail "no copy after a draw"
+  leave asked
+  [ "$(copy_count)" -eq 0 ] || fail "a copy is left after the exit: $(copies)"
+  expect_no_question
+  designed_start
+}
+
+part_two_programs() {
+  step "two programs: the running one's copy is never offered, each gets its own back"
+  draw "$start_top"
+  first_pid=$app_pid first_main=$main
+  poll 4 test -f "$(copy_of "$first_pid")" || fail "no copy of the first program"
+  launch_program
+  second_pid=$app_pid
+  second_main=$(poll 10 find_window '^Генератор лотерейных номеров$' "$first_main") ||
+    fail "the second program's main window did not appear"
+  sleep 1
+  find_window '^Восстановление$' >/dev/null && fail "the second program offered the first one's copy"
+  main=$second_main
+  open_notepad
+  type_text "$notepad" "second"
+  poll 4 holds "$(copy_of "$second_pid")" "second" || fail "no copy of the second program"
+  cp "$(copy_of "$first_pid")" "$artifacts/first.copy"
+  cp "$(copy_of "$second_pid")" "$artifacts/second.copy"
+  app_pid=$first_pid
+  kill -KILL "$app_pid"
+  poll 5 program_ended || fail "the first program did not end"
+  wait "$app_pid" || true
+  start_answering yes "$second_main"
+  end_by TERM 143
+  third_copy=$(copies | grep -v "recovery-$second_pid.copy")
+  cmp "$third_copy" "$artifacts/first.copy" || fail "the third program did not get the first one's copy"
+  rm "$third_copy"
+  app_pid=$second_pid
+  kill -KILL "$app_pid"
+  poll 5 program_ended || fail "the second program did not end"
+  wait "$app_pid" || true
+  start_answering yes
+  end_by TERM 143
+  cmp "$(copies)" "$artifacts/second.copy" || fail "the fourth program did not get the second one's copy"
+}
+
+part_damaged() {
+  step "a damaged copy is reported in one line naming it, kept aside, and the start is as designed"
+  killed_with_a_line
+  damaged=$(copies)
+  printf 'cut short' | dd of="$damaged" bs=1 seek=100 conv=notrunc status=none
+  launch_program
+  notice=$(await_message_box) || fail "no notice of the damaged copy"
+  shot damaged-notice
+  aside=$(find "$(dirname "$damaged")" -name '*.unreadable')
+  [ -n "$aside" ] || fail "the damaged copy was not kept aside: $(ls "$(dirname "$damaged")")"
+  answer "$notice" ok
+  await_main after-notice
+  designed_start
+  [ "$(copy_count)" -eq 0 ] || fail "the damaged copy is still offered: $(copies)"
+  leave at-once
+  step "the copy kept aside is not offered again"
+  expect_no_question
+}
+
+part_x_server() {
+  step "the X server killed under the program leaves the copy"
+  draw "$start_top"
+  lost_pid=$app_pid
+  poll 4 test -f "$(copy_of "$lost_pid")" || fail "no copy after a draw"
+  kill -KILL "$xvfb_pid"
+  xvfb_pid=
+  poll 5 program_ended || fail "the program outlived its X server"
+  wait "$app_pid" || true
+  app_pid=
+  holds "$(copy_of "$lost_pid")" "lottery 4" || fail "the copy is gone with the X server"
+
+  step "in a new X server, the start offers the copy back"
+  exec 3>"$work/display-2"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$artifacts/xvfb-2.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  poll 10 test -s "$work/display-2" || fail "the second Xvfb did not report a display"
+  DISPLAY=":$(head -n1 "$work/display-2")"
+  poll 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the second X server takes no clients"
+  start_desktop
+  start_answering yes
+  shot restored
+  [ "$(text_in "$last_shot" "${first_variant[@]}")" -gt 20 ] || fail "the first variant box is empty"
+}
+
 e2e_start "$1" "$2"
-
-step "a normal start with nothing drawn keeps no copy"
-sleep 1.5
-[ "$(copy_count)" -eq 0 ] || fail "a copy without variants: $(copies)"
-
-step "three draws and notepad text make a copy, readable by the user alone"
-for _ in 1 2 3; do draw "$start_top"; done
-open_notepad
-typed="My numbers: 7, 11, 42"
-type_text "$notepad" "$typed"
-killed_pid=$app_pid
-poll 4 holds "$(copy_of "$killed_pid")" "$typed" || fail "no copy holds the typed text: $(copies)"
-killed_copy=$(copy_of "$killed_pid")
-[ "$(mode_of "$killed_copy")" = 600 ] || fail "the copy's mode is $(mode_of "$killed_copy")"
-[ "$(mode_of "$(dirname "$killed_copy")")" = 700 ] || fail "the folder's mode is $(mode_of "$(dirname "$killed_copy")")"
-shot before-kill
-
-step "kill -9 leaves the copy"
-kill -KILL "$app_pid"
-poll 5 program_ended || fail "the program did not end"
-wait "$app_pid" || true
-cp "$killed_copy" "$artifacts/killed.copy"
-
-start_answering yes
-await_notepad
-shot restored
-[ "$(text_in "$last_shot" "${first_variant[@]}")" -gt 20 ] || fail "the first variant box is empty"
-step "the restored windows are those killed: SIGTERM writes their copy, the same bytes"
-end_by TERM 143
-restored_copy=$(copies)
-[ "$(copy_count)" -eq 1 ] || fail "not one copy after SIGTERM: $restored_copy"
-cmp "$restored_copy" "$artifacts/killed.copy" || fail "the restored windows differ from those killed"
-
-step "SIGHUP writes a change made a moment ago"
-start_answering yes
-await_notepad
-type_text "$notepad" "!"
-end_by HUP 129
-holds "$(copies)" "!$typed" || fail "the copy lacks the character typed last"
-
-step "No removes the copy and the start is as designed"
-start_answering no
-designed_start
-[ "$(copy_count)" -eq 0 ] || fail "a copy is left after No: $(copies)"
-
-step "a normal exit leaves no copy, and the next start asks nothing"
-draw "$start_top"
-poll 4 has_copies 1 || fail "no copy after a draw"
-leave
-[ "$(copy_count)" -eq 0 ] || fail "a copy is left after the exit: $(copies)"
-expect_no_question
-designed_start
-
-step "two programs: the running one's copy is never offered, each gets its own back"
-draw "$start_top"
-first_pid=$app_pid first_main=$main
-poll 4 test -f "$(copy_of "$first_pid")" || fail "no copy of the first program"
-launch_program
-second_pid=$app_pid
-second_main=$(poll 10 find_window '^Генератор лотерейных номеров$' "$first_main") ||
-  fail "the second program's main window did not appear"
-sleep 1
-find_window '^Восстановление$' >/dev/null && fail "the second program offered the first one's copy"
-main=$second_main
-open_notepad
-type_text "$notepad" "second"
-poll 4 holds "$(copy_of "$second_pid")" "second" || fail "no copy of the second program"
-cp "$(copy_of "$first_pid")" "$artifacts/first.copy"
-cp "$(copy_of "$second_pid")" "$artifacts/second.copy"
-app_pid=$first_pid
-kill -KILL "$app_pid"
-poll 5 program_ended || fail "the first program did not end"
-wait "$app_pid" || true
-start_answering yes "$second_main"
-end_by TERM 143
-third_copy=$(copies | grep -v "recovery-$second_pid.copy")
-cmp "$third_copy" "$artifacts/first.copy" || fail "the third program did not get the first one's copy"
-rm "$third_copy"
-app_pid=$second_pid
-kill -KILL "$app_pid"
-poll 5 program_ended || fail "the second program did not end"
-wait "$app_pid" || true
-start_answering yes
-end_by TERM 143
-cmp "$(copies)" "$artifacts/second.copy" || fail "the fourth program did not get the second one's copy"
-
-step "a damaged copy is reported in one line naming it, kept aside, and the start is as designed"
-damaged=$(copies)
-printf 'cut short' | dd of="$damaged" bs=1 seek=100 conv=notrunc status=none
-launch_program
-notice=$(await_message_box) || fail "no notice of the damaged copy"
-shot damaged-notice
-aside=$(find "$(dirname "$damaged")" -name '*.unreadable')
-[ -n "$aside" ] || fail "the damaged copy was not kept aside: $(ls "$(dirname "$damaged")")"
-answer "$notice" ok
-main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
-designed_start
-[ "$(copy_count)" -eq 0 ] || fail "the damaged copy is still offered: $(copies)"
-leave
-
-step "the X server killed under the program leaves the copy"
-start_program
-draw "$start_top"
-lost_pid=$app_pid
-poll 4 test -f "$(copy_of "$lost_pid")" || fail "no copy after a draw"
-kill -KILL "$xvfb_pid"
-xvfb_pid=
-poll 5 program_ended || fail "the program outlived its X server"
-wait "$app_pid" || true
-app_pid=
-holds "$(copy_of "$lost_pid")" "lottery 4" || fail "the copy is gone with the X server"
+case $3 in
+  kill) part_kill ;;
+  no-and-exit) part_no_and_exit ;;
+  two-programs) part_two_programs ;;
+  damaged) part_damaged ;;
+  x-server) part_x_server ;;
+  *) fail "no part $3" ;;
+esac
 echo "PASS"
