@@ -42,8 +42,11 @@ std::optional<RecoveryFolder::Abandoned> RecoveryFolder::claimAbandoned()
 {
     if (QFileInfo::exists(copyPath_))
         return Abandoned{copyPath_, nullptr};
-    const QFileInfoList copies = QDir(path_).entryInfoList({kPrefix + u'*' + kCopySuffix}, QDir::Files, QDir::Time);
-    for (const QFileInfo& copy : copies) {
+    // Told by name rather than by a name filter, whose pattern costs the start-up memory.
+    const QFileInfoList files = QDir(path_).entryInfoList(QDir::Files, QDir::Time);
+    for (const QFileInfo& copy : files) {
+        if (!copy.fileName().startsWith(kPrefix) || !copy.fileName().endsWith(kCopySuffix))
+            continue;
         const QString copyPath = copy.absoluteFilePath();
         if (std::unique_ptr<FileLock> lock = FileLock::tryLock(lockPathOf(copyPath)))
             return Abandoned{copyPath, std::move(lock)};
