@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "recovery/recovery_folder.h"
 #include "runtime/runtime.h"
@@ -23,6 +24,9 @@ std::optional<RecoveryCopy> offerRecovery(RecoveryFolder& folder, Runtime& runti
 {
     const std::optional<RecoveryFolder::Abandoned> abandoned = folder.claimAbandoned();
     if (!abandoned)
+        return std::nullopt;
+    // Gone since it was listed: its program has just ended normally.
+    if (!QFileInfo::exists(abandoned->path))
         return std::nullopt;
     const std::optional<RecoveryCopy> copy = readCopy(abandoned->path);
     if (!copy) {

@@ -133,12 +133,18 @@ part_kill() {
   [ "$(copy_count)" -eq 1 ] || fail "not one copy after SIGTERM: $restored_copy"
   cmp "$restored_copy" "$artifacts/killed.copy" || fail "the restored windows differ from those killed"
 
-  step "SIGHUP writes a change made a moment ago"
-  start_answering yes
-  await_notepad
-  type_text "$notepad" "!"
-  end_by HUP 129
-  holds "$(copies)" "!$typed" || fail "the copy lacks the character typed last"
+  # Each signal ends the program with its own status, the copy holding what was typed a
+  # moment before, well within the copy's delay.
+  for ending in "HUP 129 !" "INT 130 ?"; do
+    read -r signal status typed_now <<<"$ending"
+    step "SIG$signal writes a change made a moment ago"
+    start_answering yes
+    await_notepad
+    type_text "$notepad" "$typed_now"
+    end_by "$signal" "$status"
+    typed=$typed_now$typed
+    holds "$(copies)" "$typed" || fail "the copy lacks the character typed last"
+  done
 }
 
 part_no_and_exit() {
