@@ -33,7 +33,7 @@ void Form1::restore(const RecoveryCopy& copy)
 // box changes with every layout.
 void Form1::keepRecoveryCopy(RecoveryKeeper& keeper)
 {
-    const auto watch = [this, &keeper](TextBox& box) {
+    const auto watch = [&keeper](TextBox& box) {
         connect(box.box(), &QLineEdit::textChanged, &keeper, &RecoveryKeeper::windowChanged);
     };
     for (int k = 0; k < kVariantSlots; ++k)
