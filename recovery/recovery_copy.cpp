@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file holds one field a line pair: "name length\n" and then that many bytes of UTF-8
-// and "\n", in a fixed order, after a first line naming the format and its version; its last
-// line is "crc32 " and the CRC-32 of everything before it in eight lower-case hex digits.
+// After a first line naming the format and its version, the file holds the fields in a fixed
+// order, each a line "name length" followed by that many bytes of UTF-8 and a line end; its
+// last line is "crc32 " and the CRC-32 of everything before it in eight lower-case hex digits.
 #include "recovery/recovery_copy.h"
 
 #include <span>
@@ -75,7 +75,7 @@ public:
 
     QByteArrayView bytes(QByteArrayView name)
     {
-        if (!ok_ || !rest_.startsWith(name) || rest_.sliced(name.size()).indexOf(' ') != 0)
+        if (!ok_ || !rest_.startsWith(name) || rest_.size() == name.size() || rest_[name.size()] != ' ')
             return fail();
         rest_ = rest_.sliced(name.size() + 1);
         const qsizetype lineEnd = rest_.indexOf('\n');
