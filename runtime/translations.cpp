@@ -29,11 +29,12 @@ void install(QCoreApplication& app, const QString& name, const QString& folder)
         delete translator;
 }
 
-} // namespace
+}  // namespace
 
 void installRussianTranslation(QCoreApplication& app)
 {
     install(app, QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(app, QStringLiteral("lottery-generator_ru"), QStringLiteral(":/translations"));
 }
 
 void installTranslations(QCoreApplication& app, const QStringList& uiLanguages)

@@ -14,9 +14,11 @@ enum class ProgramLanguage { Russian, English };
 // otherwise, so that "C", Russian and every other language keep the designed texts.
 ProgramLanguage programLanguage(const QStringList& uiLanguages);
 
-// Makes Qt's own dialogs and buttons speak Russian ("Да", "Нет", "Отмена").
+// Makes Qt's own dialogs and buttons speak Russian ("Да", "Нет", "Отмена"), and gives the
+// program's texts whose words change with a number their Russian plural forms (from the
+// embedded :/translations/lottery-generator_ru.qm, where the program links it).
 void installRussianTranslation(QCoreApplication& app);
 
-// Installs the translations of the language the desktop asks for: for Russian, Qt's own
-// Russian texts; for English, the program's English texts (Qt's own are English already).
+// Installs the translations of the language the desktop asks for: for Russian, those above;
+// for English, the program's English texts (Qt's own are English already).
 void installTranslations(QCoreApplication& app, const QStringList& uiLanguages);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which language the program speaks for the desktop's list of languages.
+// Which language the program speaks for the desktop's list of languages, and what the
+// embedded translations give in each.
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include "runtime/translations.h"
 
@@ -11,6 +14,10 @@ class LanguagesTest : public QObject {
 private slots:
     void firstOfRussianAndEnglishDecides_data();
     void firstOfRussianAndEnglishDecides();
+    void englishComesFromTheEmbeddedTranslation();
+    void russianCountsTakeTheirPluralForms_data();
+    void russianCountsTakeTheirPluralForms();
+    void cleanup() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
 };
 
 void LanguagesTest::firstOfRussianAndEnglishDecides_data()
@@ -38,6 +45,42 @@ void LanguagesTest::firstOfRussianAndEnglishDecides()
     QFETCH(QStringList, uiLanguages);
     QFETCH(ProgramLanguage, language);
     QCOMPARE(programLanguage(uiLanguages), language);
+}
+
+void LanguagesTest::englishComesFromTheEmbeddedTranslation()
+{
+    installTranslations(*QCoreApplication::instance(), {QStringLiteral("en-US")});
+    QCOMPARE(QCoreApplication::translate("Form1", "Запустить"), QStringLiteral("Start"));
+    QCOMPARE(QCoreApplication::translate("frmMEdit", "Сохранить текстовый файл?"),
+             QStringLiteral("Save the text file?"));
+    cleanup();
+    installTranslations(*QCoreApplication::instance(), {QStringLiteral("ru-RU")});
+    QCOMPARE(QCoreApplication::translate("Form1", "Запустить"), QStringLiteral("Запустить"));
+}
+
+void LanguagesTest::russianCountsTakeTheirPluralForms_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("phrase");
+    for (const int n : {1, 21, 101})
+        QTest::addRow("%d", n) << n << QStringLiteral("(%1 байт)").arg(n);
+    for (const int n : {2, 3, 4, 22, 24, 102})
+        QTest::addRow("%d", n) << n << QStringLiteral("(%1 байта)").arg(n);
+    for (const int n : {5, 11, 12, 14, 20, 25, 111, 112})
+        QTest::addRow("%d", n) << n << QStringLiteral("(%1 байт)").arg(n);
+}
+
+void LanguagesTest::russianCountsTakeTheirPluralForms()
+{
+    QFETCH(int, count);
+    QFETCH(QString, phrase);
+    installTranslations(*QCoreApplication::instance(), {QStringLiteral("ru-RU")});
+    const QString text =
+        QCoreApplication::translate("frmMEdit",
+                                    "Файл открыт как текст UTF-8. Байты не по правилам UTF-8 (%n байт) заменены знаком "
+                                    "«�»; при сохранении в файл будет записан этот знак.",
+                                    nullptr, count);
+    QVERIFY2(text.contains(phrase), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(LanguagesTest)
