@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/recovery_offer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,16 +32,20 @@ std::optional<RecoveryCopy> offerRecovery(RecoveryFolder& folder, Runtime& runti
     const std::optional<RecoveryCopy> copy = readCopy(abandoned->path);
     if (!copy) {
         const QString aside = RecoveryFolder::keepAside(abandoned->path);
-        runtime.MsgBox(aside.isEmpty() ? QStringLiteral("Копия для восстановления %1 не читается и удалена.")
-                                             .arg(QDir::toNativeSeparators(abandoned->path))
-                                       : QStringLiteral("Копия для восстановления не читается; она отложена в файл %1.")
-                                             .arg(QDir::toNativeSeparators(aside)),
-                       msg::OkOnly);
+        runtime.MsgBox(
+            aside.isEmpty()
+                ? QCoreApplication::translate("Recovery", "Копия для восстановления %1 не читается и удалена.")
+                      .arg(QDir::toNativeSeparators(abandoned->path))
+                : QCoreApplication::translate("Recovery",
+                                              "Копия для восстановления не читается; она отложена в файл %1.")
+                      .arg(QDir::toNativeSeparators(aside)),
+            msg::OkOnly);
         return std::nullopt;
     }
     const msg::Answer answer = runtime.MsgBox(
-        QStringLiteral("Программа была закрыта, не сохранив варианты и текст блокнота. Восстановить их?"),
-        msg::YesNoQuestion, QStringLiteral("Восстановление"));
+        QCoreApplication::translate("Recovery",
+                                    "Программа была закрыта, не сохранив варианты и текст блокнота. Восстановить их?"),
+        msg::YesNoQuestion, QCoreApplication::translate("Recovery", "Восстановление"));
     if (answer != msg::Yes) {
         QFile::remove(abandoned->path);
         return std::nullopt;
