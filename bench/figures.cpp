@@ -101,8 +101,9 @@ constexpr InProcessFigure kInProcess[] = {
     {"draw with recovery copy", "20-tick draw, copy kept", false, 2.00, {0.95, 1.05}},
 };
 
-// The recovery copy's extra delay of the latest keystroke against the bare editor's, by the
-// text's size in MB, and the most it may add (recovery_bench.cpp).
+// The recovery copy's extra delay of the latest keystroke against the bare editor's (the
+// ratio: that extra over the limit), and the time one copy keeps the UI thread against the
+// limit, by the text's size in MB and the most the copy may add (recovery_bench.cpp).
 struct KeystrokeFigure {
     int mb;
     double limitMs;
@@ -226,6 +227,8 @@ int main(int argc, char* argv[])
         printRow("latest keystroke, copy, " + std::to_string(figure.mb) + " MB", counters.at("program_ms").value,
                  counters.at("floor_ms").value, "ms", "bare QPlainTextEdit",
                  counters.at("extra_ms").value / figure.limitMs, {0, 1});
+        printRow("copy on the UI thread, " + std::to_string(figure.mb) + " MB", counters.at("copy_ms").value,
+                 figure.limitMs, "ms", "limit", counters.at("copy_ms").value / figure.limitMs, {0, 1});
     }
     return 0;
 }

@@ -3,8 +3,9 @@
 // the argument's size in MB, a key every 30 ms for three copies' worth of time, with the copy
 // kept as the program keeps it, against a bare QPlainTextEdit holding the same text: each
 // repetition reports the latest keystroke of each (from when it was due to when its event
-// was handled and repainted, in ms) and the copy's extra delay. Then the wall time of one
-// real draw with the copy kept.
+// was handled and repainted, in ms) and the copy's extra delay, and how long taking one copy
+// keeps the UI thread (copy_ms), the most that a keystroke can wait for it. Then the wall time
+// of one real draw with the copy kept.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -100,6 +101,9 @@ void recoveryKeystroke(benchmark::State& state)
         state.counters["program_ms"] = programMs;
         state.counters["floor_ms"] = floorMs;
         state.counters["extra_ms"] = std::max(0.0, programMs - floorMs);
+        const Clock::time_point copyStart = Clock::now();
+        benchmark::DoNotOptimize(program.form.recoveryCopy(true, {}));
+        state.counters["copy_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - copyStart).count();
     }
 }
 
