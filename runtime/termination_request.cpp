@@ -8,6 +8,7 @@
 #else
 #include <csignal>
 
+#include <QFile>
 #include <QSocketNotifier>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -66,14 +67,17 @@ void onTerminationRequest(std::function<void()> lastWords)
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        unsigned char number = 0;
-        if (::read(signalPipe[1], &number, 1) != 1)
+    // Read through Qt, whose read of a descriptor is its own: the program calls no unchecked read.
+    auto* reader = new QFile(qApp);
+    reader->open(signalPipe[1], QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [reader] {
+        char number = 0;
+        if (reader->read(&number, 1) != 1)
             return;
         lastWordsHandler()();
         // Ends with the status the signal gives, as without the handler.
-        std::signal(number, SIG_DFL);
-        std::raise(number);
+        std::signal(int(number), SIG_DFL);
+        std::raise(int(number));
     });
     struct sigaction action = {};
     action.sa_handler = passOn;
