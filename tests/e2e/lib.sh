@@ -52,7 +52,11 @@ trap 'fail "command failed: $BASH_COMMAND"' ERR
 helper_pids=()
 
 e2e_cleanup() {
-  if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  # The program writes its recovery copy as SIGTERM ends it: its folder goes only after it.
+  if [ -n "${app_pid:-}" ]; then
+    kill "$app_pid" 2>/dev/null || true
+    poll 5 program_ended || kill -KILL "$app_pid" 2>/dev/null || true
+  fi
   for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -n "${desktop_pid:-}" ]; then kill "$desktop_pid" 2>/dev/null || true; fi
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi

@@ -252,11 +252,4 @@ case $3 in
   x-server) part_x_server ;;
   *) fail "no part $3" ;;
 esac
-# Ended here rather than by the cleanup's SIGTERM, which would have it write a copy into the
-# folder being removed.
-if [ -n "${app_pid:-}" ]; then
-  kill -KILL "$app_pid"
-  wait "$app_pid" || true
-  app_pid=
-fi
 echo "PASS"
