@@ -5,7 +5,13 @@
 # «Восстановить их?» before the main window, Yes brings the variant back, and «Выход» then
 # leaves no copy behind.
 # Usage: recovery.sh WINE64 ZIP ARTIFACTS
+# The program speaks Wine's display language: English in a fresh prefix under the C locale.
+export E2E_LANGUAGE=${E2E_LANGUAGE:-en}
 source "$(dirname "$0")/lib.sh"
+case $e2e_language in
+  ru) recovery_title="Восстановление" ;;
+  en) recovery_title="Recovery" ;;
+esac
 zip=$(realpath "$2")
 
 wine_start "$1" "$3"
@@ -36,10 +42,10 @@ has_a_copy || fail "the copy is gone"
 
 step "the next start asks first, and Yes brings the variant back"
 launch_program
-question=$(poll 20 find_window '^Восстановление$') || fail "no question «Восстановить их?»"
+question=$(poll 20 find_window "^${recovery_title}\$") || fail "no question «Восстановить их?»"
 shot question
 answer "$question" yes
-main=$(poll 20 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
+main=$(poll 20 find_window "^${main_title}\$") || fail "the main window did not appear"
 place_of "$main"
 inner_x=$X
 inner_y=$((Y + HEIGHT - 634))
