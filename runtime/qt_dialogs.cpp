@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "runtime/font_dialog_start.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -71,8 +72,11 @@ std::optional<int> QtRuntime::ShowPrinter()
 
 std::optional<QFont> QtRuntime::ShowFont(const QFont& current)
 {
+    const std::optional<QFont> start = fontDialogStart(current);
+    if (!start)
+        return std::nullopt;
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, current, dialogParent());
+    const QFont font = QFontDialog::getFont(&chosen, *start, dialogParent());
     if (!chosen)
         return std::nullopt;
     return font;

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QFontDatabase>
+
+#include "runtime/font_dialog_start.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -38,6 +41,8 @@ private slots:
     void printDialog();
     void fontDialog_data();
     void fontDialog();
+    void fontDialogStartsOnAFamilyWithStyles_data();
+    void fontDialogStartsOnAFamilyWithStyles();
     void clipboard();
 
 private:
@@ -159,13 +164,17 @@ void QtDialogsTest::printDialog()
 void QtDialogsTest::fontDialog_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("OK") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<QString>("family");  // the text box's
+    QTest::newRow("OK") << true << "DejaVu Sans";
+    QTest::newRow("cancelled") << false << "DejaVu Sans";
+    // A name the system maps to another font: the family has no styles of its own.
+    QTest::newRow("OK, from a family with no styles") << true << "MS Shell Dlg";
 }
 
 void QtDialogsTest::fontDialog()
 {
     QFETCH(bool, accept);
+    QFETCH(QString, family);
     const QFont chosen(QStringLiteral("DejaVu Serif"), 20, QFont::Bold, true);
     QFont opened;
     QWidget* seenParent = nullptr;
@@ -179,15 +188,39 @@ void QtDialogsTest::fontDialog()
         dialog->setCurrentFont(chosen);
         static_cast<QDialog*>(dialog)->accept();
     });
-    const std::optional<QFont> answer = rt_.ShowFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    const std::optional<QFont> answer = rt_.ShowFont(QFont(family, 12));
     QCOMPARE(seenParent, &owner_);
     QCOMPARE(opened.pointSize(), 12);
+    QVERIFY2(!QFontDatabase::styles(opened.family()).isEmpty(), qPrintable(opened.family()));
     QCOMPARE(answer.has_value(), accept);
     if (answer) {
         QCOMPARE(answer->family(), chosen.family());
         QCOMPARE(answer->pointSize(), 20);
         QVERIFY(answer->bold() && answer->italic());
     }
+}
+
+void QtDialogsTest::fontDialogStartsOnAFamilyWithStyles_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a family with styles") << "DejaVu Serif" << true;
+    QTest::newRow("a name the system maps to another font") << "MS Shell Dlg" << false;
+    QTest::newRow("a family the system does not have") << "Нет такого шрифта" << false;
+}
+
+// The font keeps its size, weight and slant in whichever family it starts in.
+void QtDialogsTest::fontDialogStartsOnAFamilyWithStyles()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, kept);
+    QFont wanted(family, 14, QFont::Bold, true);
+    const std::optional<QFont> start = fontDialogStart(wanted);
+    QVERIFY(start);
+    QVERIFY2(!QFontDatabase::styles(start->family()).isEmpty(), qPrintable(start->family()));
+    QCOMPARE(start->family() == family, kept);
+    QCOMPARE(start->pointSize(), 14);
+    QVERIFY(start->bold() && start->italic());
 }
 
 void QtDialogsTest::clipboard()
