@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, starting anew and closing.
+#include <QFileInfo>
+
 #include "notepad/file_stamp.h"
 #include "notepad/file_writing.h"
 #include "notepad/frm_medit.h"
@@ -11,11 +13,16 @@ const QString kQuestionTitle = QStringLiteral("Вопрос");
 
 QString fileCaption(const QString& path) { return QStringLiteral("Адрес Файла - ") + path; }
 
+// The open and save dialogs start in the folder of the document's file; before it has one,
+// the runtime chooses.
+QString folderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
+
 }  // namespace
 
 QString frmMEdit::chooseSaveName(const QString& offered)
 {
     CommonDialog2.fileName = offered;
+    CommonDialog2.folder = folderOf(doc_.FileName);
     CommonDialog2.defaultExt = QStringLiteral("txt");
     CommonDialog2.filter = QStringLiteral("*.txt");
     return rt_.ShowSave(CommonDialog2);
@@ -77,6 +84,7 @@ void frmMEdit::Save_Click() { SaveFile(); }
 void frmMEdit::Open_Click()
 {
     CommonDialog2.fileName = QStringLiteral("*.txt");
+    CommonDialog2.folder = folderOf(doc_.FileName);
     const QString chosen = rt_.ShowOpen(CommonDialog2);
     if (chosen.isEmpty())
         return;

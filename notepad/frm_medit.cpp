@@ -60,7 +60,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     setAttribute(Qt::WA_DeleteOnClose);
 
     CommonDialog2 = {QStringLiteral("Выбор Файла "), QString(), QStringLiteral("Текстовые Файлы (*.txt)"),
-                     QStringLiteral("txt")};
+                     QStringLiteral("txt"), QString()};
 
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));

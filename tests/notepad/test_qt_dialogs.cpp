@@ -2,11 +2,14 @@
 // The common dialogs and the clipboard of the runtime the program runs on: real Qt
 // dialogs, answered as a person would, modal to the window the user works in.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +40,8 @@ private slots:
     void init();
     void fileDialogs_data();
     void fileDialogs();
+    void fileDialogsStartInTheDocumentsFolder_data();
+    void fileDialogsStartInTheDocumentsFolder();
     void printDialog_data();
     void printDialog();
     void fontDialog_data();
@@ -61,23 +66,28 @@ void QtDialogsTest::init()
 void QtDialogsTest::fileDialogs_data()
 {
     QTest::addColumn<bool>("save");
-    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("fileName");  // in the test's folder unless a pattern
+    QTest::addColumn<QString>("folder");    // "test": the test's folder
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("choose");  // the name chosen in the dialog; empty cancels it
     QTest::addColumn<QString>("result");
     QTest::newRow("save: a name without an extension gets .txt") << true << "vars"
+                                                                 << "test"
                                                                  << "*.txt"
                                                                  << ""
                                                                  << "vars.txt";
     QTest::newRow("save cancelled") << true << ""
+                                    << ""
                                     << "*.txt"
                                     << ""
                                     << "";
     QTest::newRow("open a file") << false << "*.txt"
+                                 << "test"
                                  << "Текстовые Файлы (*.txt)"
                                  << "a.txt"
                                  << "a.txt";
     QTest::newRow("open cancelled") << false << "*.txt"
+                                    << ""
                                     << "Текстовые Файлы (*.txt)"
                                     << ""
                                     << "";
@@ -87,6 +97,7 @@ void QtDialogsTest::fileDialogs()
 {
     QFETCH(bool, save);
     QFETCH(QString, fileName);
+    QFETCH(QString, folder);
     QFETCH(QString, filter);
     QFETCH(QString, choose);
     QFETCH(QString, result);
@@ -95,7 +106,7 @@ void QtDialogsTest::fileDialogs()
     existing.close();
     const FileDialogRequest request{QStringLiteral("Выбор Файла "),
                                     fileName.contains(u'*') || fileName.isEmpty() ? fileName : dir_.filePath(fileName),
-                                    filter, QStringLiteral("txt")};
+                                    filter, QStringLiteral("txt"), folder == u"test" ? dir_.path() : folder};
     QString seenTitle;
     QStringList seenFilters;
     bool seenSave = false;
@@ -123,6 +134,80 @@ void QtDialogsTest::fileDialogs()
     QCOMPARE(seenSave, save);
     QCOMPARE(seenParent, &owner_);
     QCOMPARE(chosen, result.isEmpty() ? QString() : dir_.filePath(result));
+}
+
+void QtDialogsTest::fileDialogsStartInTheDocumentsFolder_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("folder");    // "documents": the user's, "test": the test's
+    QTest::addColumn<QString>("fileName");  // offered, without a folder
+    QTest::addColumn<QString>("startsIn");
+    QTest::addColumn<QString>("offered");  // the file the dialog holds, in the folder it starts in
+    QTest::newRow("open, no file yet") << false << ""
+                                       << "*.txt"
+                                       << "documents"
+                                       << "";
+    QTest::newRow("save, no file yet") << true << ""
+                                       << ""
+                                       << "documents"
+                                       << "";
+    QTest::newRow("save, the document's folder") << true << "test"
+                                                 << ""
+                                                 << "test"
+                                                 << "";
+    QTest::newRow("save, the file used last") << true << "test"
+                                              << "vars.txt"
+                                              << "test"
+                                              << "vars.txt";
+    QTest::newRow("open, the document's folder") << false << "test"
+                                                 << "*.txt"
+                                                 << "test"
+                                                 << "";
+    QTest::newRow("open, the document's folder is gone") << false << "gone"
+                                                         << "*.txt"
+                                                         << "documents"
+                                                         << "";
+}
+
+// The dialogs start in the folder of the document's file, or, without one, in the user's
+// documents folder, made when missing; never in the working folder.
+void QtDialogsTest::fileDialogsStartInTheDocumentsFolder()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, folder);
+    QFETCH(QString, fileName);
+    QFETCH(QString, startsIn);
+    QFETCH(QString, offered);
+    const QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto place = [&](const QString& name) {
+        return name == u"documents" ? documents
+               : name == u"test"    ? dir_.path()
+               : name.isEmpty()     ? name
+                                    : home.filePath(name);
+    };
+    const FileDialogRequest request{QStringLiteral("Выбор Файла "), fileName, QStringLiteral("*.txt"),
+                                    QStringLiteral("txt"), place(folder)};
+    QString seenFolder;
+    QStringList seenFiles;
+    whenShown<QFileDialog>(this, [&](QFileDialog* dialog) {
+        seenFolder = dialog->directory().absolutePath();
+        seenFiles = dialog->selectedFiles();
+        dialog->reject();
+    });
+    save ? rt_.ShowSave(request) : rt_.ShowOpen(request);
+    QCOMPARE(seenFolder, place(startsIn));
+    QVERIFY(QDir(documents).exists() || startsIn != u"documents");
+    QVERIFY(seenFolder != QDir::currentPath());
+    if (!offered.isEmpty())
+        QCOMPARE(seenFiles, QStringList{QDir(place(startsIn)).filePath(offered)});
 }
 
 void QtDialogsTest::printDialog_data()
