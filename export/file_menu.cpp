@@ -12,8 +12,8 @@ FileMenuView FileMenuView::of(Form1Module& m)
         {m.TextArray}, m.window, LotterySigns::of(m), {m.state.LotteryTitle, m.state.MainTop, m.state.VariantLines}};
 }
 
-FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
-    : m_(view), rt_(runtime), notepad_(notepad)
+FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad, FocusReturn& focus)
+    : m_(view), rt_(runtime), notepad_(notepad), focus_(focus)
 {
     // A notepad that stayed open after its closing save failed ends the program once the
     // user closes it.
@@ -25,10 +25,11 @@ FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
 
 void FileMenu::showExport()
 {
-    notepad_.Show();
+    notepad_.showWithoutActivating();
     const QString date = rt_.currentDateText();
     const QString time = rt_.currentTimeText();
     notepad_.setText(exportText(m_.state.LotteryTitle, m_.state.VariantLines, date, time));
+    focus_.Fokus();
 }
 
 void FileMenu::Pas()

@@ -31,7 +31,7 @@ struct FileMenuView {
 // The main window's "Файл" menu and the export of the variants into the notepad.
 class FileMenu final : public VariantExport {
 public:
-    FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad);
+    FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad, FocusReturn& focus);
 
     void Pas() override;
     void Save_Click();
@@ -44,12 +44,14 @@ public:
     bool Exit_Session();
 
 private:
-    // Shows the notepad with the export text, replacing whatever it held.
+    // Shows the notepad with the export text, replacing whatever it held; the keys stay with
+    // the main window's start button, for the next draw.
     void showExport();
 
     FileMenuView m_;
     Runtime& rt_;
     Notepad& notepad_;
+    FocusReturn& focus_;
     bool ending_ = false;  // the user has agreed to leave; the program ends when the notepad closes
     // Holds the connection to the notepad's closing, which goes with the menu.
     QObject connections_;
