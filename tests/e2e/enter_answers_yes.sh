@@ -94,9 +94,10 @@ shot exported
 
 if [ "$desktop" = weston ]; then
   # Weston gives a window that it maps the keyboard, and lets no program take it back (it has
-  # no activation protocol): the user clicks the main window's background, under its title.
-  xdotool mousemove --sync $((inner_x + 20)) $((inner_y + 20)) click 1
-  poll 5 keys_go_to "Генератор лотерейных номеров" || fail "the click did not give the main window the keyboard"
+  # no activation protocol): the user turns to the main window with Weston's window switcher.
+  poll 5 keys_go_to "Генератор лотерейных номеров - Блокнот" || fail "the new notepad did not get the keyboard"
+  xdotool key super+Tab
+  poll 5 keys_go_to "Генератор лотерейных номеров" || fail "the switcher did not give the main window the keyboard"
 else
   expect_notepad_text exported-text
 fi
@@ -112,7 +113,11 @@ question=$(await_window '^Генератор лотерейных номеров
 enter_to "$question"
 
 step "a lottery change asks «Сохранить варианты?»; Enter answers «Да»: the variants are exported and the lottery changes"
-click_control "${button_5x36[@]}"
+if [ "$desktop" = weston ]; then
+  xdotool key --delay 100 F10 Right Down Return  # «Лотерея» → «5 из 36»
+else
+  click_control "${button_5x36[@]}"
+fi
 question=$(await_window '^Генератор лотерейных номеров$' "Генератор лотерейных номеров" "$((boxes + 3))") ||
   fail "no question «Варианты будут удалены. Сохранить варианты?»"
 shot lottery-change-question
