@@ -60,6 +60,15 @@ enter_to() {
   fi
 }
 
+# menu_closed: the menu chosen from has gone, and the keys are the main window's again.
+menu_closed() {
+  if [ "$desktop" = weston ]; then
+    keys_go_to "Генератор лотерейных номеров"
+  else
+    ! find_window '^lottery-generator$' >/dev/null
+  fi
+}
+
 # enter_starts_a_draw NAME WHAT: Enter, pressed wherever the keyboard is now (no window is
 # given the focus first), starts a draw in the main window, which ends.
 enter_starts_a_draw() {
@@ -86,8 +95,7 @@ question=$(await_window '^Генератор лотерейных номеров
   fail "no question «18 вариантов заполнены… Сохранить варианты?»"
 shot full-list-question
 enter_to "$question"
-notepads=0
-await_window ' - Блокнот$' "Генератор лотерейных номеров - Блокнот" "$notepads" >/dev/null ||
+await_window ' - Блокнот$' "Генератор лотерейных номеров - Блокнот" 0 >/dev/null ||
   fail "Enter did not export the variants: no notepad («Нет» shows «Все варианты будут удалены»)"
 [ "$desktop" = weston ] || await_notepad
 shot exported
@@ -130,7 +138,7 @@ if [ "$desktop" = weston ]; then
 else
   choose_from_file_menu "$main" 2
 fi
-sleep 1
+poll 5 menu_closed || fail "the menu stayed"
 shot saved-variants
 enter_starts_a_draw save-variants "«Сохранить варианты»"
 
@@ -181,6 +189,6 @@ fi
 question=$(await_window '^Генератор лотерейных номеров$' "Генератор лотерейных номеров" "$((boxes + 5))") ||
   fail "no question «Закрытие программы.»"
 shot exit-question
-[ "$desktop" = weston ] && xdotool key Return || press "$question" Return
+if [ "$desktop" = weston ]; then xdotool key Return; else press "$question" Return; fi
 await_exit
 echo PASS
