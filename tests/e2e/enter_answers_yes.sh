@@ -122,7 +122,7 @@ enter_to "$question"
 
 step "a lottery change asks «Сохранить варианты?»; Enter answers «Да»: the variants are exported and the lottery changes"
 if [ "$desktop" = weston ]; then
-  xdotool key --delay 100 F10 Right Down Return  # «Лотерея» → «5 из 36»
+  xdotool key --delay 100 F10 Right Return  # «Лотерея» opens on its first entry, «5 из 36»
 else
   click_control "${button_5x36[@]}"
 fi
