@@ -6,8 +6,6 @@
 void activateWindowOf(QWidget& widget)
 {
     QWidget* window = widget.window();
-    if (!window->isVisible())
-        return;
-    window->raise();
-    window->activateWindow();
+    if (window->isVisible())
+        window->activateWindow();
 }
