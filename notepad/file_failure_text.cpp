@@ -16,13 +16,23 @@ constexpr qsizetype kLongestName = 255;
 
 // Why nothing can be written at path, told from what stands there and on the way to it;
 // empty when the disk shows no reason.
+// Why the system refuses the path itself, which is longer than it allows; empty when it does not.
+QString tooLongReason(const QString& path)
+{
+    if (QFile::encodeName(QFileInfo(path).fileName()).size() > kLongestName)
+        return QStringLiteral("Имя файла слишком длинное.");
+    if (fileKindAt(path) == FileKind::TooLong)
+        return QStringLiteral("Путь к файлу слишком длинный.");
+    return {};
+}
+
 QString placeFailureReason(const QString& path)
 {
     const QFileInfo target(path);
     if (target.isDir())
         return QStringLiteral("На этом месте уже есть папка с таким именем.");
-    if (QFile::encodeName(target.fileName()).size() > kLongestName)
-        return QStringLiteral("Имя файла слишком длинное.");
+    if (const QString tooLong = tooLongReason(path); !tooLong.isEmpty())
+        return tooLong;
     const QString folder = target.absolutePath();
     QFileInfo nearest(folder);
     const bool missing = !nearest.exists();
@@ -40,6 +50,12 @@ QString placeFailureReason(const QString& path)
     if (!nearest.isWritable())
         return QStringLiteral("Нет права записи в папку ") + quoted(folder) + u'.';
     return {};
+}
+
+QString untrustedLinkReason()
+{
+    return QStringLiteral("Это символическая ссылка другого пользователя в общей папке: блокнот не переходит по "
+                          "таким ссылкам, их мог оставить кто угодно.");
 }
 
 // Both limits, as a sentence.
@@ -75,6 +91,8 @@ QString saveFailureText(const QString& path, QFileDevice::FileError error, OldFi
 
 QString notRegularFileText(const QString& path, FileKind kind)
 {
+    if (kind == FileKind::UntrustedLink)
+        return QStringLiteral("Не удалось сохранить файл\n") + shown(path) + u'\n' + untrustedLinkReason();
     QString what;
     switch (kind) {
     case FileKind::NamedPipe: what = QStringLiteral("Это именованный канал, а не обычный файл."); break;
@@ -97,6 +115,8 @@ QString openFailureText(const QString& path, OpenFailure failure)
     case OpenFailure::TooLarge: reason = QStringLiteral("Файл слишком большой: ") + notepadLimits(); break;
     case OpenFailure::TooManyLines: reason = QStringLiteral("В файле слишком много строк: ") + notepadLimits(); break;
     case OpenFailure::NotText: reason = QStringLiteral("Это не текстовый файл."); break;
+    case OpenFailure::TooLongPath: reason = tooLongReason(path); break;
+    case OpenFailure::UntrustedLink: reason = untrustedLinkReason(); break;
     case OpenFailure::Unreadable:
         reason = QFileInfo(path).isReadable() ? QStringLiteral("Файл не удаётся прочитать.")
                                               : QStringLiteral("Нет права чтения этого файла.");

@@ -271,6 +271,8 @@ void NotepadSavesTest::leftoverOfAKilledSaveGoes()
 int main(int argc, char* argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], kSaveForKilling) == 0) {
+        // Named as the test is, so that its record of saves is the one the test reads.
+        QCoreApplication app(argc, argv);
         const QString text = QString(1 << 20, u'ж').repeated(256);
         return saveNotepadFile(QFile::decodeName(argv[2]), text) ? 1 : 0;
     }
