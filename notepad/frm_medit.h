@@ -41,6 +41,9 @@ public:
     void mnuFSaveAs_Click();
     void Exit_Click();
     void Text1_Change();
+    // Whether Open is reading a file into the text; its progress dialog lets timers and
+    // their message boxes run meanwhile.
+    bool isOpening() const { return opening_; }
 
     // --- Editing, printing, font and fitting --------------------------------------
     void mnuPrEdit_Click();
@@ -55,6 +58,8 @@ public:
 signals:
     // The window has closed; it is destroyed soon after.
     void unloaded();
+    // Open has ended, whether it added the file, failed or was cancelled.
+    void openEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,4 +82,5 @@ private:
     Runtime& rt_;
     NotepadDocument& doc_;
     bool placed_ = false;
+    bool opening_ = false;
 };
