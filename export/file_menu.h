@@ -54,7 +54,7 @@ private:
     FileMenuView m_;
     Runtime& rt_;
     Notepad& notepad_;
-    bool ending_ = false;  // the user has agreed to leave; the program ends when the notepad closes
+    bool ending_ = false;         // the user has agreed to leave; the program ends when the notepad closes
     QStringList waitingForOpen_;  // texts to show once the notepad's open has ended, in order
     // Holds the connection to the notepad's closing, which goes with the menu.
     QObject connections_;

@@ -124,3 +124,11 @@ QString openFailureText(const QString& path, OpenFailure failure)
     }
     return QStringLiteral("Не удалось открыть файл\n") + shown(path) + u'\n' + reason;
 }
+
+QString pasteRefusalText(OpenFailure beyond)
+{
+    return QStringLiteral("Текст из буфера обмена не вставлен\n")
+           + (beyond == OpenFailure::TooManyLines ? QStringLiteral("В тексте стало бы слишком много строк: ")
+                                                  : QStringLiteral("Текст стал бы слишком большим: "))
+           + notepadLimits();
+}

@@ -73,6 +73,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setFont(QFont(QStringLiteral("Arial"), 12));
     Text1 = MultiLineTextBox(edit);
+    edit->setPasteCheck([this](const QString& pasted) { return pasteFits(pasted); });
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { Text1_Change(); });
 
     buildMenuBar(*menuBar(), *this, kMenus);

@@ -76,6 +76,9 @@ private:
     // Writes the document to path and tells the user how that went; path becomes FileName
     // when the file holds the text.
     SaveResult writeDocument(const QString& path);
+    // Whether pasted, put in place of the selection, leaves a text that the notepad's own open
+    // takes back; tells the user why not when it does not.
+    bool pasteFits(const QString& pasted);
     // Whether the caption shows FileName, so that a save can go there without a dialog.
     bool captionNamesTheFile() const;
 

@@ -18,6 +18,6 @@ bool MultiLineTextWidget::canInsertFromMimeData(const QMimeData* source) const
 
 void MultiLineTextWidget::insertFromMimeData(const QMimeData* source)
 {
-    if (holdsData(source))
+    if (holdsData(source) && (!pasteCheck_ || pasteCheck_(source->text())))
         QPlainTextEdit::insertFromMimeData(source);
 }

@@ -81,8 +81,7 @@ void OpenInProgressTest::mainWindowWaitsForTheOpen()
         // The draw went on to its end: eighteen variants, the question asked and answered.
         QVERIFY(!f.m.Text(17).text().isEmpty());
         QCOMPARE(f.rt.shown.size(), 1);
-        QCOMPARE(f.notepad.text(),
-                 exportText(f.m.state.LotteryTitle, f.m.state.VariantLines, f.rt.date, f.rt.time));
+        QCOMPARE(f.notepad.text(), exportText(f.m.state.LotteryTitle, f.m.state.VariantLines, f.rt.date, f.rt.time));
     } else {
         QVERIFY(f.notepad.text().isEmpty());
     }
