@@ -127,7 +127,7 @@ QString openFailureText(const QString& path, OpenFailure failure)
 
 QString pasteRefusalText(OpenFailure beyond)
 {
-    return QStringLiteral("Текст из буфера обмена не вставлен\n")
+    return QStringLiteral("Текст не вставлен\n")
            + (beyond == OpenFailure::TooManyLines ? QStringLiteral("В тексте стало бы слишком много строк: ")
                                                   : QStringLiteral("Текст стал бы слишком большим: "))
            + notepadLimits();

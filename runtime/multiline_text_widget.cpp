@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/multiline_text_widget.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 
 namespace {
@@ -20,4 +21,13 @@ void MultiLineTextWidget::insertFromMimeData(const QMimeData* source)
 {
     if (holdsData(source) && (!pasteCheck_ || pasteCheck_(source->text())))
         QPlainTextEdit::insertFromMimeData(source);
+}
+
+void MultiLineTextWidget::dropEvent(QDropEvent* event)
+{
+    if (pasteCheck_ && holdsData(event->mimeData()) && !pasteCheck_(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
 }

@@ -20,6 +20,8 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // A drop refused is refused before the box begins the edit, which would count as a change.
+    void dropEvent(QDropEvent* event) override;
 
 private:
     std::function<bool(const QString&)> pasteCheck_;
