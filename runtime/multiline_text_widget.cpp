@@ -3,6 +3,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTextCursor>
 
 namespace {
 
@@ -19,8 +20,18 @@ bool MultiLineTextWidget::canInsertFromMimeData(const QMimeData* source) const
 
 void MultiLineTextWidget::insertFromMimeData(const QMimeData* source)
 {
-    if (holdsData(source) && (!pasteCheck_ || pasteCheck_(source->text())))
+    if (!holdsData(source) || (pasteCheck_ && !pasteCheck_(source->text())))
+        return;
+    if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Inserted as text, as the edit menu's paste does: the box's own way builds a whole
+    // document of the text first, which takes twice as long as opening a file of its size.
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void MultiLineTextWidget::dropEvent(QDropEvent* event)
