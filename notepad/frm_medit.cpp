@@ -101,10 +101,11 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
 
 frmMEdit::~frmMEdit() = default;
 
+// While Open reads a file the window stays: its closing would change the text under the open.
 void frmMEdit::closeEvent(QCloseEvent* event)
 {
     const DialogOwner owner(rt_, this);
-    if (!ExitFile()) {
+    if (opening_ || !ExitFile()) {
         event->ignore();
         return;
     }

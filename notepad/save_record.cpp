@@ -3,11 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include "runtime/file_system.h"
 
 namespace {
 
@@ -35,11 +34,10 @@ bool changeEntries(Change change)
     const QStringList after = change(before);
     if (after == before)
         return true;
-    // Written through to the disk before the save makes its file, so that the entry outlasts
-    // a power cut that the file outlasts.
+    // Put in place whole, and written through to the disk (as QSaveFile commits) before the
+    // save makes its file, so that the entry outlasts a power cut that the file outlasts.
     QSaveFile file(record);
-    return file.open(QIODevice::WriteOnly) && file.write(after.join(u'\n').toUtf8() + '\n') >= 0 && file.flush()
-           && syncFile(file) && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(after.join(u'\n').toUtf8() + '\n') >= 0 && file.commit();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Meanwhile { DrawExport, OpenNotepad };
+enum class Meanwhile { DrawExport, OpenNotepad, CloseNotepad };
 
 QByteArray fileBytes(const QString& path)
 {
@@ -37,6 +37,8 @@ void OpenInProgressTest::mainWindowWaitsForTheOpen_data()
     QTest::newRow("the eighteenth draw's export, the open let run") << Meanwhile::DrawExport << false;
     QTest::newRow("the eighteenth draw's export, the open cancelled") << Meanwhile::DrawExport << true;
     QTest::newRow("«Открыть Блокнот», the open let run") << Meanwhile::OpenNotepad << false;
+    // As the main window's «Выход» does when the desktop session ends.
+    QTest::newRow("the notepad asked to close") << Meanwhile::CloseNotepad << false;
 }
 
 void OpenInProgressTest::mainWindowWaitsForTheOpen()
@@ -65,10 +67,11 @@ void OpenInProgressTest::mainWindowWaitsForTheOpen()
         if (ranInside)
             return;
         ranInside = true;
-        if (meanwhile == Meanwhile::DrawExport)
-            f.runDraw();
-        else
-            f.window.fileMenu().Open_Click();
+        switch (meanwhile) {
+        case Meanwhile::DrawExport: f.runDraw(); break;
+        case Meanwhile::OpenNotepad: f.window.fileMenu().Open_Click(); break;
+        case Meanwhile::CloseNotepad: QVERIFY(!f.notepad.Unload()); break;
+        }
         QVERIFY(!f.notepad.text().contains(QStringLiteral("Data")));
     };
     f.notepad.window()->Open.action()->trigger();
@@ -82,8 +85,13 @@ void OpenInProgressTest::mainWindowWaitsForTheOpen()
         QVERIFY(!f.m.Text(17).text().isEmpty());
         QCOMPARE(f.rt.shown.size(), 1);
         QCOMPARE(f.notepad.text(), exportText(f.m.state.LotteryTitle, f.m.state.VariantLines, f.rt.date, f.rt.time));
-    } else {
+    } else if (meanwhile == Meanwhile::OpenNotepad) {
         QVERIFY(f.notepad.text().isEmpty());
+    } else {
+        QVERIFY(f.notepad.isOpen());
+        QCOMPARE(f.notepad.text(), QString::fromLatin1(bytes));
+        QVERIFY(!f.notepad.document().Changed);
+        return;
     }
     // What the main window put there is a change to save; the file is as it was.
     QVERIFY(f.notepad.document().Changed);
