@@ -67,6 +67,8 @@ std::optional<QString> createAside(QFile& file, const QString& target)
     constexpr int kTries = 16;
     for (int tries = 0; tries < kTries; ++tries) {
         const QString aside = asideNameFor(target);
+        // Without a record (the state folder cannot be written) the save goes on: what it may
+        // leave then stays, as every file that is not recorded does.
         save_record::enter(aside);
         if (createUnfinished(file, aside))
             return aside;
