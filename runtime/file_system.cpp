@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
+#include <string>
+
 #include <io.h>
 #include <windows.h>
 #else
@@ -21,14 +23,22 @@
 
 namespace {
 
-const wchar_t* wide(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
+// The path in the form that Windows takes at any length (\\?\), as Qt passes paths to it.
+std::wstring longPath(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (native.startsWith(QLatin1String("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + native.mid(2)).toStdWString();
+    return (QStringLiteral("\\\\?\\") + native).toStdWString();
+}
 
 }  // namespace
 
 FileKind fileKindAt(const QString& path)
 {
     const QFileInfo info(path);
-    if (GetFileAttributesW(wide(path)) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILENAME_EXCED_RANGE)
+    if (GetFileAttributesW(longPath(path).c_str()) == INVALID_FILE_ATTRIBUTES
+        && GetLastError() == ERROR_FILENAME_EXCED_RANGE)
         return FileKind::TooLong;
     if (!info.exists())
         return FileKind::Missing;
@@ -39,8 +49,8 @@ FileKind fileKindAt(const QString& path)
 
 int hardLinkCount(const QString& path)
 {
-    const HANDLE file = CreateFileW(wide(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(longPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 1;
     BY_HANDLE_FILE_INFORMATION information;
@@ -74,7 +84,8 @@ bool syncFile(QFileDevice& file)
 // The folder has no handle of its own to flush: the move is written through instead.
 bool replaceByRename(const QString& from, const QString& to)
 {
-    return MoveFileExW(wide(from), wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return MoveFileExW(longPath(from).c_str(), longPath(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 #else
