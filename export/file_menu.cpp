@@ -12,8 +12,12 @@
 
 FileMenuView FileMenuView::of(Form1Module& m)
 {
-    return {
-        {m.TextArray}, m.window, LotterySigns::of(m), {m.state.LotteryTitle, m.state.MainTop, m.state.VariantLines}};
+    return {.Text = {m.TextArray},
+            .window = m.window,
+            .signs = LotterySigns::of(m),
+            .state = {.LotteryTitle = m.state.LotteryTitle,
+                      .MainTop = m.state.MainTop,
+                      .VariantLines = m.state.VariantLines}};
 }
 
 FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
