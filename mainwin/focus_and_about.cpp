@@ -9,7 +9,7 @@
 #include "runtime/runtime.h"
 #include "runtime/window_activation.h"
 
-FocusView FocusView::of(Form1Module& m) { return {m.Knopka, m.Knopka2, m.box}; }
+FocusView FocusView::of(Form1Module& m) { return {.Knopka = m.Knopka, .Knopka2 = m.Knopka2, .box = m.box}; }
 
 void FocusAndAbout::focusStartButton(Button& button)
 {

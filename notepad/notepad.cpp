@@ -18,6 +18,7 @@ void Notepad::showWindow(bool activate)
             window_.clear();
             emit closed();
         });
+        connect(window_, &frmMEdit::openEnded, this, &Notepad::openEnded);
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     // A window manager gives a window that maps without activation no focus.
