@@ -59,7 +59,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     // Closing destroys the window with its text; the document stays with its owner.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    CommonDialog2 = {tr("Выбор Файла "), QString(), tr("Текстовые Файлы (*.txt)"), QStringLiteral("txt")};
+    CommonDialog2 = {tr("Выбор Файла "), QString(), tr("Текстовые Файлы (*.txt)"), QStringLiteral("txt"), QString()};
 
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));
@@ -72,6 +72,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setFont(QFont(QStringLiteral("Arial"), 12));
     Text1 = MultiLineTextBox(edit);
+    edit->setPasteCheck([this](const QString& pasted) { return pasteFits(pasted); });
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { Text1_Change(); });
 
     buildMenuBar(*menuBar(), *this, kMenus, "frmMEdit");
@@ -99,10 +100,11 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
 
 frmMEdit::~frmMEdit() = default;
 
+// While Open reads a file the window stays: its closing would change the text under the open.
 void frmMEdit::closeEvent(QCloseEvent* event)
 {
     const DialogOwner owner(rt_, this);
-    if (!ExitFile()) {
+    if (opening_ || !ExitFile()) {
         event->ignore();
         return;
     }

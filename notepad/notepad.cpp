@@ -8,7 +8,11 @@ Notepad::Notepad(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runti
 // The window goes without its closing questions: the program is ending.
 Notepad::~Notepad() { delete window_.data(); }
 
-void Notepad::Show()
+void Notepad::Show() { showWindow(true); }
+
+void Notepad::showWithoutActivating() { showWindow(false); }
+
+void Notepad::showWindow(bool activate)
 {
     if (!window_) {
         window_ = new frmMEdit(rt_, document_);
@@ -17,15 +21,19 @@ void Notepad::Show()
             emit closed();
             emit changed();
         });
+        connect(window_, &frmMEdit::openEnded, this, &Notepad::openEnded);
         connect(window_->Text1.edit(), &QPlainTextEdit::textChanged, this, &Notepad::changed);
         connect(window_, &QWidget::windowTitleChanged, this, &Notepad::changed);
         connect(window_, &frmMEdit::saved, this, &Notepad::changed);
         emit changed();
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    // A window manager gives a window that maps without activation no focus.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     window_->show();
     window_->raise();
-    window_->activateWindow();
+    if (activate)
+        window_->activateWindow();
 }
 
 QString Notepad::text() const { return window_ ? window_->Text1.text() : QString(); }

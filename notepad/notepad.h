@@ -19,8 +19,11 @@ public:
     explicit Notepad(Runtime& runtime, QObject* parent = nullptr);
     ~Notepad() override;
 
-    // Creates the window when it is closed (empty text, first caption), shows and raises it.
+    // Creates the window when it is closed (empty text, first caption), shows and raises it,
+    // and makes it the active window.
     void Show();
+    // As Show, but the window the user works in stays the active one.
+    void showWithoutActivating();
     // The text of Text1; empty while the window is closed.
     QString text() const;
     bool isEmpty() const;
@@ -31,6 +34,9 @@ public:
     // having happened.
     bool Unload();
     bool isOpen() const { return !window_.isNull(); }
+    // Whether the window is reading a file into its text (frmMEdit::isOpening); nothing else
+    // may change the text then.
+    bool isOpening() const { return window_ && window_->isOpening(); }
     // The open window, or nullptr.
     frmMEdit* window() const { return window_.data(); }
     NotepadDocument& document() { return document_; }
@@ -40,8 +46,12 @@ signals:
     void closed();
     // The text, the caption or the document changed, or the window opened or closed.
     void changed();
+    // The window's Open has ended.
+    void openEnded();
 
 private:
+    void showWindow(bool activate);
+
     Runtime& rt_;
     NotepadDocument document_;
     // Cleared as the window closes, and by its destruction whatever destroys it.
