@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include "runtime/twips.h"
 
 namespace {
 
@@ -22,10 +25,22 @@ QMargins frameOf(const QWidget& window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
+bool userMayResize(const QWidget& window) { return window.minimumSize() != window.maximumSize(); }
+
+// A resizable window larger than the area, frame included, shrunk to it.
+void shrinkToArea(QWidget& window, QMargins frame, const QRect& available)
+{
+    const QSize room = available.size().shrunkBy(frame);
+    if (userMayResize(window) && (window.width() > room.width() || window.height() > room.height()))
+        window.resize(window.size().boundedTo(room));
+}
+
 void placeNow(QWidget& window, QPoint designed)
 {
     const QMargins frame = frameOf(window);
     const QScreen* screen = window.screen();
+    if (screen)
+        shrinkToArea(window, frame, screen->availableGeometry());
     const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, screen->availableGeometry()) : designed;
     // The window's own place, without its frame; before the window exists, a widget's
     // position is its inside's too.
@@ -67,6 +82,19 @@ QPoint placeOnScreen(QPoint designed, QSize window, QMargins frame, const QRect&
     return {
         placeOnAxis(designed.x() - frame.left(), framed.width(), available.left(), available.width()) + frame.left(),
         placeOnAxis(designed.y() - frame.top(), framed.height(), available.top(), available.height()) + frame.top()};
+}
+
+double fittingScale(QSize scalable, QSize fixed, QSize available)
+{
+    const QSize room = available - fixed;
+    return std::min({1.0, double(room.width()) / scalable.width(), double(room.height()) / scalable.height()});
+}
+
+void fitLayoutScaleToScreen(QSize scalable, QSize fixed)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        twips::setLayoutScale(fittingScale(scalable, fixed, screen->availableGeometry().size()));
 }
 
 void placeWindow(QWidget& window, QPoint designed)
