@@ -7,7 +7,7 @@
 class QWidget;
 
 // Window coordinates are twips: 15 to a pixel of the pictures (96 dots per inch), at the
-// layout scale, which is 1 but where a window would not fit its screen (fitting_scale.h).
+// layout scale, which is 1 but where a window would not fit its screen (screen_placement.h).
 namespace twips {
 
 inline constexpr int perPixel = 15;
