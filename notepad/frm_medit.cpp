@@ -2,6 +2,8 @@
 // Building the notepad window, and connecting its events.
 #include "notepad/frm_medit.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -94,7 +96,9 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
 
     openFirstMenuWithF10(*this);
 
-    resize(twips::toPixels(kInnerAreaTwips.width()),
+    // At a layout scale below 1 the menu bar keeps the desktop's font: the window stays as
+    // wide as its titles.
+    resize(std::max(twips::toPixels(kInnerAreaTwips.width()), menuBar()->sizeHint().width()),
            twips::toPixels(kInnerAreaTwips.height()) + menuBar()->sizeHint().height());
 }
 

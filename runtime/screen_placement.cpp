@@ -2,6 +2,7 @@
 #include "runtime/screen_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -25,6 +26,16 @@ QMargins frameOf(const QWidget& window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
+// The screen's available area. At a fractional device pixel ratio a window's edges round
+// to device pixels either way, so one pixel at its right and bottom is kept spare: a window
+// that fits the rest cannot round into the area's last row or column.
+QRect usableArea(const QScreen& screen)
+{
+    const qreal ratio = screen.devicePixelRatio();
+    const int spare = ratio == std::floor(ratio) ? 0 : 1;
+    return screen.availableGeometry().adjusted(0, 0, -spare, -spare);
+}
+
 bool userMayResize(const QWidget& window) { return window.minimumSize() != window.maximumSize(); }
 
 // A resizable window larger than the area, frame included, shrunk to it.
@@ -40,8 +51,8 @@ void placeNow(QWidget& window, QPoint designed)
     const QMargins frame = frameOf(window);
     const QScreen* screen = window.screen();
     if (screen)
-        shrinkToArea(window, frame, screen->availableGeometry());
-    const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, screen->availableGeometry()) : designed;
+        shrinkToArea(window, frame, usableArea(*screen));
+    const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, usableArea(*screen)) : designed;
     // The window's own place, without its frame; before the window exists, a widget's
     // position is its inside's too.
     if (QWindow* handle = window.windowHandle())
@@ -94,7 +105,7 @@ void fitLayoutScaleToScreen(QSize scalable, QSize fixed)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        twips::setLayoutScale(fittingScale(scalable, fixed, screen->availableGeometry().size()));
+        twips::setLayoutScale(fittingScale(scalable, fixed, usableArea(*screen).size()));
 }
 
 void placeWindow(QWidget& window, QPoint designed)

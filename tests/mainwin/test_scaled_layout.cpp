@@ -147,8 +147,9 @@ void ScaledLayoutTest::crossesStayOnTheirCells()
     QVERIFY(!isDark(grab.pixel(qRound(106 * scale), row)));
 }
 
-// The notepad's inner area and place follow the scale of the main window, so that the two
-// still stand side by side.
+// The notepad's inner area follows the scale of the main window, so that the two still
+// stand side by side, but not below the width of its menu bar, which keeps the desktop's
+// font: every menu title stays in view.
 void ScaledLayoutTest::notepadFollowsTheScale()
 {
     const double scale = 0.6;
@@ -156,8 +157,14 @@ void ScaledLayoutTest::notepadFollowsTheScale()
     ScriptedRuntime rt;
     NotepadDocument document;
     frmMEdit notepad(rt, document);
-    QCOMPARE(notepad.width(), scaledPixels(3435, scale));
-    QCOMPARE(notepad.height() - notepad.menuBar()->sizeHint().height(), scaledPixels(9480, scale));
+    notepad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notepad));
+    QCOMPARE(notepad.height() - notepad.menuBar()->height(), scaledPixels(9480, scale));
+    QCOMPARE(notepad.width(), std::max(scaledPixels(3435, scale), notepad.menuBar()->sizeHint().width()));
+    for (QAction* title : notepad.menuBar()->actions()) {
+        const QRect at = notepad.menuBar()->actionGeometry(title);
+        QVERIFY2(!at.isEmpty() && notepad.menuBar()->rect().contains(at), qPrintable(title->text()));
+    }
 }
 
 QTEST_MAIN(ScaledLayoutTest)
