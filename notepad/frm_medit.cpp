@@ -15,6 +15,7 @@
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
+#include "runtime/window_frame.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     }
 
     openFirstMenuWithF10(*this);
+    // The text box is fitted to the outer size, which changes with the frame too.
+    onFrameChange(*this, [this] { Form_Resize(); });
 
     // At a layout scale below 1 the menu bar keeps the desktop's font: the window stays as
     // wide as its titles.
