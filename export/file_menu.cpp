@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/file_menu.h"
 
+#include <QCoreApplication>
+
 #include "export/export_text.h"
 #include "export/title_rule.h"
 #include "notepad/notepad.h"
@@ -41,7 +43,8 @@ void FileMenu::Save_Click()
 {
     setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::PasOrSave);
     if (m_.Text(0).text().isEmpty()) {
-        m_.state.MainTop = qint16(rt_.MsgBox(QStringLiteral("Вариантов для сохранения нет."), msg::OkOnly));
+        m_.state.MainTop =
+            qint16(rt_.MsgBox(QCoreApplication::translate("Form1", "Вариантов для сохранения нет."), msg::OkOnly));
         return;
     }
     showExport();
@@ -56,8 +59,8 @@ void FileMenu::Exit_Click()
         rt_.End();
         return;
     }
-    m_.state.MainTop =
-        qint16(rt_.MsgBox(QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
+    m_.state.MainTop = qint16(rt_.MsgBox(
+        QCoreApplication::translate("Form1", "Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
     if (m_.state.MainTop == qint16(msg::Yes)) {
         m_.window.hide();
         const bool wasOpen = notepad_.isOpen();

@@ -48,7 +48,7 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_.window = Window(this);
-    buildMenuBar(*menuBar(), m_, layout_table::menus());
+    buildMenuBar(*menuBar(), m_, layout_table::menus(), "Form1");
     // On a screen too small for the window at the desktop's scale, everything within the
     // inner area is laid out smaller; the menu bar keeps the desktop's font.
     fitLayoutScaleToScreen(kInnerAreaTwips / twips::perPixel, QSize(0, menuBar()->sizeHint().height()));
