@@ -51,6 +51,7 @@ private slots:
     void fittingScale();
     void controlsFollowTheScale_data();
     void controlsFollowTheScale();
+    void copiedPictureReadsItsDesignedSize();
     void crossesStayOnTheirCells_data();
     void crossesStayOnTheirCells();
     void notepadFollowsTheScale();
@@ -113,6 +114,18 @@ void ScaledLayoutTest::controlsFollowTheScale()
         QVERIFY2(std::abs(shown.width() - control.width()) <= 1 && std::abs(shown.height() - control.height()) <= 1,
                  qPrintable(QStringLiteral("Image%1").arg(k)));
     }
+}
+
+// A layout copies the American ball (67 x 66 pixels of the design) into the ball row: the
+// balls take its size, which their handles read in the design's twips, at a scale where the
+// screen still has a pixel for each of the design's.
+void ScaledLayoutTest::copiedPictureReadsItsDesignedSize()
+{
+    const ScaleForTest scaled(0.915);
+    FormFixture f;
+    f.window.layouts().Bil5_59();
+    QCOMPARE(QSize(f.m.Image6.width(), f.m.Image6.height()), QSize(67 * 15, 66 * 15));
+    QCOMPARE(f.m.Image6.widget()->size(), QSize(qRound(67 * 0.915), qRound(66 * 0.915)));
 }
 
 void ScaledLayoutTest::crossesStayOnTheirCells_data() { controlsFollowTheScale_data(); }
