@@ -97,8 +97,12 @@ QPoint placeOnScreen(QPoint designed, QSize window, QMargins frame, const QRect&
 
 double fittingScale(QSize scalable, QSize fixed, QSize available)
 {
+    // Below a quarter no text could be read: a screen smaller than that shows part of the
+    // window, which it can be moved to show the rest of.
+    constexpr double kSmallest = 0.25;
     const QSize room = available - fixed;
-    return std::min({1.0, double(room.width()) / scalable.width(), double(room.height()) / scalable.height()});
+    const double fits = std::min(double(room.width()) / scalable.width(), double(room.height()) / scalable.height());
+    return std::clamp(fits, kSmallest, 1.0);
 }
 
 void fitLayoutScaleToScreen(QSize scalable, QSize fixed)

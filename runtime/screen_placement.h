@@ -14,9 +14,9 @@ class QWidget;
 // top-left corner of its frame in view.
 QPoint placeOnScreen(QPoint designed, QSize window, QMargins frame, const QRect& available);
 
-// The largest layout scale, at most 1, at which a window fits the available area: `scalable`
-// is the part of its size that follows the scale (its inner area at scale 1), `fixed` the
-// part that does not (its menu bar, its frame).
+// The largest layout scale, at most 1 and at least 1/4, at which a window fits the
+// available area: `scalable` is the part of its size that follows the scale (its inner area
+// at scale 1), `fixed` the part that does not (its menu bar, its frame).
 double fittingScale(QSize scalable, QSize fixed, QSize available);
 
 // Sets the layout scale (twips.h) to the one at which the window fits the available area of

@@ -68,6 +68,7 @@ void ScaledLayoutTest::fittingScale_data()
     QTest::newRow("1366 x 768 at 200 %") << QSize(683, 384) << 364.0 / 634;
     QTest::newRow("1024 x 600 less a panel of 30") << QSize(1024, 570) << 550.0 / 634;
     QTest::newRow("narrower than high") << QSize(319, 768) << 0.5;
+    QTest::newRow("smaller than a quarter, or than the menu bar") << QSize(1024, 10) << 0.25;
 }
 
 void ScaledLayoutTest::fittingScale()
