@@ -7,7 +7,7 @@
 #include "core/form1_module.h"
 #include "runtime/runtime.h"
 
-FocusView FocusView::of(Form1Module& m) { return {m.Knopka, m.Knopka2, m.box}; }
+FocusView FocusView::of(Form1Module& m) { return {.Knopka = m.Knopka, .Knopka2 = m.Knopka2, .box = m.box}; }
 
 void FocusAndAbout::focusStartButton(Button& button)
 {

@@ -20,6 +20,16 @@ QString quoted(const QString& path) { return u'«' + shown(path) + u'»'; }
 // The most bytes a file name may have on the usual Linux file systems.
 constexpr qsizetype kLongestName = 255;
 
+// Why the system refuses the path itself, which is longer than it allows; empty when it does not.
+QString tooLongReason(const QString& path)
+{
+    if (QFile::encodeName(QFileInfo(path).fileName()).size() > kLongestName)
+        return FileFailure::tr("Имя файла слишком длинное.");
+    if (fileKindAt(path) == FileKind::TooLong)
+        return FileFailure::tr("Путь к файлу слишком длинный.");
+    return {};
+}
+
 // Why nothing can be written at path, told from what stands there and on the way to it;
 // empty when the disk shows no reason.
 QString placeFailureReason(const QString& path)
@@ -27,8 +37,8 @@ QString placeFailureReason(const QString& path)
     const QFileInfo target(path);
     if (target.isDir())
         return FileFailure::tr("На этом месте уже есть папка с таким именем.");
-    if (QFile::encodeName(target.fileName()).size() > kLongestName)
-        return FileFailure::tr("Имя файла слишком длинное.");
+    if (const QString tooLong = tooLongReason(path); !tooLong.isEmpty())
+        return tooLong;
     const QString folder = target.absolutePath();
     QFileInfo nearest(folder);
     const bool missing = !nearest.exists();
@@ -46,6 +56,12 @@ QString placeFailureReason(const QString& path)
     if (!nearest.isWritable())
         return FileFailure::tr("Нет права записи в папку ") + quoted(folder) + u'.';
     return {};
+}
+
+QString untrustedLinkReason()
+{
+    return FileFailure::tr("Это символическая ссылка другого пользователя в общей папке: блокнот не переходит по "
+                           "таким ссылкам, их мог оставить кто угодно.");
 }
 
 // Both limits, as a sentence.
@@ -81,6 +97,8 @@ QString saveFailureText(const QString& path, QFileDevice::FileError error, OldFi
 
 QString notRegularFileText(const QString& path, FileKind kind)
 {
+    if (kind == FileKind::UntrustedLink)
+        return FileFailure::tr("Не удалось сохранить файл\n") + shown(path) + u'\n' + untrustedLinkReason();
     QString what;
     switch (kind) {
     case FileKind::NamedPipe: what = FileFailure::tr("Это именованный канал, а не обычный файл."); break;
@@ -103,10 +121,20 @@ QString openFailureText(const QString& path, OpenFailure failure)
     case OpenFailure::TooLarge: reason = FileFailure::tr("Файл слишком большой: ") + notepadLimits(); break;
     case OpenFailure::TooManyLines: reason = FileFailure::tr("В файле слишком много строк: ") + notepadLimits(); break;
     case OpenFailure::NotText: reason = FileFailure::tr("Это не текстовый файл."); break;
+    case OpenFailure::TooLongPath: reason = tooLongReason(path); break;
+    case OpenFailure::UntrustedLink: reason = untrustedLinkReason(); break;
     case OpenFailure::Unreadable:
         reason = QFileInfo(path).isReadable() ? FileFailure::tr("Файл не удаётся прочитать.")
                                               : FileFailure::tr("Нет права чтения этого файла.");
         break;
     }
     return FileFailure::tr("Не удалось открыть файл\n") + shown(path) + u'\n' + reason;
+}
+
+QString pasteRefusalText(OpenFailure beyond)
+{
+    return FileFailure::tr("Текст не вставлен\n")
+           + (beyond == OpenFailure::TooManyLines ? FileFailure::tr("В тексте стало бы слишком много строк: ")
+                                                  : FileFailure::tr("Текст стал бы слишком большим: "))
+           + notepadLimits();
 }

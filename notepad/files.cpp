@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, starting anew and closing.
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include "notepad/file_stamp.h"
 #include "notepad/file_writing.h"
@@ -81,6 +82,11 @@ void frmMEdit::Open_Click()
     const QString chosen = rt_.ShowOpen(CommonDialog2);
     if (chosen.isEmpty())
         return;
+    opening_ = true;
+    const auto ended = qScopeGuard([this] {
+        opening_ = false;
+        emit openEnded();
+    });
     // Typed text that no file holds stays unsaved after the file is added to it.
     const bool unsaved = doc_.Changed && !Text1.isEmpty();
     // Taken before reading: a change made while the file is read shows at the next save.

@@ -75,6 +75,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setFont(QFont(QStringLiteral("Arial"), 12));
     Text1 = MultiLineTextBox(edit);
+    edit->setPasteCheck([this](const QString& pasted) { return pasteFits(pasted); });
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { Text1_Change(); });
 
     buildMenuBar(*menuBar(), *this, kMenus, "frmMEdit");
@@ -106,10 +107,11 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
 
 frmMEdit::~frmMEdit() = default;
 
+// While Open reads a file the window stays: its closing would change the text under the open.
 void frmMEdit::closeEvent(QCloseEvent* event)
 {
     const DialogOwner owner(rt_, this);
-    if (!ExitFile()) {
+    if (opening_ || !ExitFile()) {
         event->ignore();
         return;
     }

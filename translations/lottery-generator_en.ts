@@ -131,6 +131,28 @@ The old file is unchanged.</translation>
         <translation>Could not open the file
 </translation>
     </message>
+    <message>
+        <source>Путь к файлу слишком длинный.</source>
+        <translation>The path is too long.</translation>
+    </message>
+    <message>
+        <source>Это символическая ссылка другого пользователя в общей папке: блокнот не переходит по таким ссылкам, их мог оставить кто угодно.</source>
+        <translation>This is another user&apos;s symbolic link in a shared folder: the notepad does not follow such links, as anyone could have left them there.</translation>
+    </message>
+    <message>
+        <source>Текст не вставлен
+</source>
+        <translation>The text was not pasted
+</translation>
+    </message>
+    <message>
+        <source>В тексте стало бы слишком много строк: </source>
+        <translation>The text would have too many lines: </translation>
+    </message>
+    <message>
+        <source>Текст стал бы слишком большим: </source>
+        <translation>The text would be too large: </translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -409,6 +431,21 @@ Save the variants?</translation>
     <message>
         <source>Гослото</source>
         <translation>Gosloto</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <extracomment>the start button&apos;s picture, drawn with its caption</extracomment>
+        <translation>start_en</translation>
+    </message>
+    <message>
+        <source>start_red</source>
+        <extracomment>the start button&apos;s picture while a draw runs, drawn with its caption</extracomment>
+        <translation>start_red_en</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <extracomment>the delete button&apos;s picture, drawn with its caption</extracomment>
+        <translation>delete_en</translation>
     </message>
 </context>
 <context>
