@@ -11,6 +11,7 @@
 
 #include "mainwin/layout_table.h"
 #include "mainwin/lottery_layouts.h"
+#include "notepad/notepad.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
@@ -33,7 +34,7 @@ constexpr int kTimerIntervalMs = 100;
 Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontConfiguration)
     : marks_(MarksView::of(m_)),
       focus_(FocusView::of(m_), runtime),
-      fileMenu_(FileMenuView::of(m_), runtime, notepad),
+      fileMenu_(FileMenuView::of(m_), runtime, notepad, focus_),
       list_(VariantListView::of(m_), runtime, fileMenu_),
       draw_(DrawView::of(m_), runtime, marks_, list_, focus_),
       layouts_(LayoutsView::of(m_), runtime, draw_, list_, fileMenu_, focus_)
@@ -59,6 +60,9 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
     openFirstMenuWithF10(*this);
     createTimers();
     connectEvents();
+    // Once the notepad has gone, whichever way it closed, the keys are the start button's.
+    connect(
+        &notepad, &Notepad::closed, this, [this] { focus_.Fokus(); }, Qt::QueuedConnection);
     placeOnScreen();
 }
 

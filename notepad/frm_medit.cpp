@@ -62,7 +62,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     // Closing destroys the window with its text; the document stays with its owner.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    CommonDialog2 = {tr("Выбор Файла "), QString(), tr("Текстовые Файлы (*.txt)"), QStringLiteral("txt")};
+    CommonDialog2 = {tr("Выбор Файла "), QString(), tr("Текстовые Файлы (*.txt)"), QStringLiteral("txt"), QString()};
 
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));

@@ -238,6 +238,24 @@ answer() {
   poll 5 is_gone "$1" || fail "the message box stayed after the answer \"$2\""
 }
 
+# keys_go_to TITLE: Weston gives the keyboard to the window that bears TITLE, following the
+# program's log: which surface each toplevel is, the titles set, and the keyboard's enter and
+# leave events.
+keys_go_to() {
+  sed -nE 's/.*get_xdg_surface\(new id xdg_surface@([0-9]+), wl_surface@([0-9]+)\).*/surface \1 \2/p
+           s/.*xdg_surface@([0-9]+)\.get_toplevel\(new id xdg_toplevel@([0-9]+)\).*/toplevel \2 \1/p
+           s/.*xdg_toplevel@([0-9]+)\.set_title\("(.*)"\)$/title \1 \2/p
+           s/.*wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@([0-9]+),.*/enter \1/p
+           s/.*wl_keyboard@[0-9]+\.leave\(.*/leave/p' "$artifacts/program.log" |
+    awk -v wanted="$1" '
+      $1 == "surface" { surface_of_xdg[$2] = $3 }
+      $1 == "toplevel" { surface_of_toplevel[$2] = surface_of_xdg[$3] }
+      $1 == "title" { title = $0; sub(/^title [0-9]+ /, "", title); title_of[surface_of_toplevel[$2]] = title }
+      $1 == "enter" { focused = $2 }
+      $1 == "leave" { focused = "" }
+      END { exit !(focused != "" && title_of[focused] == wanted) }'
+}
+
 # press WINDOW KEY...: gives WINDOW the keyboard focus and presses the keys. Under Weston
 # the keys go to its window, which hands them to the focused Wayland window.
 press() {
