@@ -10,6 +10,7 @@
 #include "runtime/desktop_session.h"
 #include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
+#include "runtime/single_instance.h"
 #include "runtime/translations.h"
 
 int main(int argc, char* argv[])
@@ -20,6 +21,11 @@ int main(int argc, char* argv[])
     }
     FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    // A second start brings the running program to the front instead, and goes before the
+    // reader has anything to do with the application.
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
     fontConfiguration.applicationCreated();
     // The desktop entry's name, by which docks and task bars match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
@@ -34,5 +40,6 @@ int main(int argc, char* argv[])
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();
     form.showAtStartUp();
+    instance.onLaterStart([&form] { bringToFront(form); });
     return app.exec();
 }

@@ -53,8 +53,9 @@ QFont fontOf(const Look& look)
     // The family the name stands for (fonts.cpp): given the name itself, the font database
     // first fails to find it and works out fallback fonts for it.
     QFont font(QFont::substitute(look.font.toString()));
-    // Points at 96 dots per inch, the density at which the window is laid out in twips.
-    font.setPixelSize(qRound(look.points * 96.0 / 72.0));
+    // Points at 96 dots per inch, the density at which the window is laid out in twips, at
+    // the layout scale.
+    font.setPixelSize(qRound(twips::scaled(look.points * 96.0 / 72.0)));
     font.setBold(look.bold);
     return font;
 }

@@ -50,6 +50,9 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
 
     m_.window = Window(this);
     buildMenuBar(*menuBar(), m_, layout_table::menus(), "Form1");
+    // On a screen too small for the window at the desktop's scale, everything within the
+    // inner area is laid out smaller; the menu bar keeps the desktop's font.
+    fitLayoutScaleToScreen(kInnerAreaTwips / twips::perPixel, QSize(0, menuBar()->sizeHint().height()));
     QWidget* inner = buildInnerArea();
     const BuiltControls built = buildControls(inner, fontConfiguration);
     stackControls(built, inner);

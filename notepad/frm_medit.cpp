@@ -2,6 +2,8 @@
 // Building the notepad window, and connecting its events.
 #include "notepad/frm_medit.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,6 +15,7 @@
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
+#include "runtime/window_frame.h"
 
 namespace {
 
@@ -93,8 +96,12 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     }
 
     openFirstMenuWithF10(*this);
+    // The text box is fitted to the outer size, which changes with the frame too.
+    onFrameChange(*this, [this] { Form_Resize(); });
 
-    resize(twips::toPixels(kInnerAreaTwips.width()),
+    // At a layout scale below 1 the menu bar keeps the desktop's font: the window stays as
+    // wide as its titles.
+    resize(std::max(twips::toPixels(kInnerAreaTwips.width()), menuBar()->sizeHint().width()),
            twips::toPixels(kInnerAreaTwips.height()) + menuBar()->sizeHint().height());
 }
 
