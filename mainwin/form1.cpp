@@ -15,6 +15,7 @@
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
 #include "runtime/menu_bar.h"
+#include "runtime/program_icon.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/text_box_widget.h"
@@ -40,7 +41,7 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(programIcon());
     // No frame or title bar: the menu's exit entry ends the program. A normal top-level
     // window, so that window managers give it the focus back and list it in Alt+Tab; it
     // keeps its taskbar button, as the window managers that honour a request to leave it out

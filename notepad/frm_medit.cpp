@@ -10,6 +10,7 @@
 
 #include "runtime/menu_bar.h"
 #include "runtime/multiline_text_widget.h"
+#include "runtime/program_icon.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
@@ -53,7 +54,7 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     setObjectName(QStringLiteral("frmMEdit"));
     setWindowTitle(applicationTitle() + QStringLiteral(" - Блокнот"));
     // The program's icon, embedded with the main window's pictures.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Closing destroys the window with its text; the document stays with its owner.

@@ -21,6 +21,17 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The Title of a PDF file's information, as pdfinfo reads it.
+QString pdfTitle(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf});
+    process.waitForFinished(-1);
+    static const QRegularExpression title(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1);
+}
+
 QStringList printedLines(const QString& text)
 {
     QStringList lines = text.split(QRegularExpression(QStringLiteral("[\n\f]")), Qt::SkipEmptyParts);
@@ -39,6 +50,8 @@ private slots:
     void copiesFollowOneAnother_data();
     void copiesFollowOneAnother();
     void eachCommandIsItsOwnDocument();
+    void jobIsNamedAfterTheFile_data();
+    void jobIsNamedAfterTheFile();
     void nothingPrinted_data();
     void nothingPrinted();
     void cancelledPrintLeavesLaterCancelsQuiet();
@@ -101,6 +114,29 @@ void NotepadPrintingTest::eachCommandIsItsOwnDocument()
     f.notepad.setText(QStringLiteral("второй"));
     f.w().Print.action()->trigger();
     QCOMPARE(printedLines(pdfText(pdf)), QStringList{QStringLiteral("второй")});
+}
+
+void NotepadPrintingTest::jobIsNamedAfterTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("untitled") << QString() << QStringLiteral("Блокнот");
+    QTest::newRow("saved") << QStringLiteral("варианты 1.txt") << QStringLiteral("варианты 1.txt");
+}
+
+void NotepadPrintingTest::jobIsNamedAfterTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    NotepadFixture f;
+    if (!file.isEmpty())
+        f.saveAs(QStringLiteral("текст"), file);
+    else
+        f.notepad.setText(QStringLiteral("текст"));
+    const QString pdf = f.path(QStringLiteral("out.pdf"));
+    f.rt.printToPdf(pdf);
+    f.w().Print.action()->trigger();
+    QCOMPARE(pdfTitle(pdf), title);
 }
 
 void NotepadPrintingTest::nothingPrinted_data()
