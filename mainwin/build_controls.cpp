@@ -10,6 +10,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/layout_table.h"
 #include "mainwin/pictures.h"
+#include "runtime/access_keys.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
@@ -194,6 +195,8 @@ Form1::BuiltControls Form1::buildControls(QWidget* inner, FontConfigurationReade
                 widget->setToolTip(row.toolTip.toString());
             if (!row.accessibleName.isEmpty())
                 widget->setAccessibleName(row.accessibleName.toString());
+            if (*row.accessKey)
+                setAccessKey(*widget, QKeySequence(QString::fromUtf8(row.accessKey)));
             twips::place(widget, QRect(row.left, row.top, row.width, row.height));
             widget->setVisible(row.visible);
             widget->setEnabled(row.enabled);

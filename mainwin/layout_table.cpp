@@ -41,9 +41,9 @@ constexpr ControlRow kControls[] = {
 // name          binding         left  top   width height  visible enabled text            look              tool tip         tab picture        accessible name
 {"Text(19)",     Tx{19},         4440, 4320,  495,  495,   hidden, on,     u"",            kExtraBox,        u"",             45, P::None,       u"Первый дополнительный номер"},
 {"Text(18)",     Tx{18},         5040, 4320,  495,  495,   hidden, on,     u"",            kExtraBox,        u"",             44, P::None,       u"Дополнительный номер"},
-{"Knopka559",    &M::Knopka559,  2520, 9120,  855,  375,   shown,  on,     u"5 из 69",     kModeButton,      u"PowerBall",    43, P::None,       u""},
-{"Knopka575",    &M::Knopka575,  3360, 9120,  855,  375,   shown,  on,     u"5 из 70",     kModeButton,      u"MegaMillions", 42, P::None,       u""},
-{"Knopka550",    &M::Knopka550,  1680, 9120,  855,  375,   shown,  on,     u"5 из 50",     kModeButton,      u"EuroMillions", 41, P::None,       u""},
+{"Knopka559",    &M::Knopka559,  2520, 9120,  855,  375,   shown,  on,     u"5 из 6&9",    kModeButton,      u"PowerBall",    43, P::None,       u""},
+{"Knopka575",    &M::Knopka575,  3360, 9120,  855,  375,   shown,  on,     u"5 из &70",    kModeButton,      u"MegaMillions", 42, P::None,       u""},
+{"Knopka550",    &M::Knopka550,  1680, 9120,  855,  375,   shown,  on,     u"5 из 5&0",    kModeButton,      u"EuroMillions", 41, P::None,       u""},
 {"Text19",       &M::Text19,     1500,  480, 3510,  615,   shown,  on,     u"Спортлото 6 из 45", kTitleBox,  u"",             40, P::None,       u"Название лотереи"},
 {"box",          &M::box,        5280, 9120,  375,  285,   shown,  on,     u"0",           kCounterBox,      u"",             35, P::None,       u"Счётчик тиражей"},
 {"shar1",        &M::shar1,       360, 6000,  375,  375,   shown,  on,     u"",            kBallBox,         u"",             34, P::None,       u"Шар 1"},
@@ -54,8 +54,8 @@ constexpr ControlRow kControls[] = {
 {"shar6",        &M::shar6,      5760, 6000,  375,  375,   shown,  on,     u"",            kBallBox,         u"",             29, P::None,       u"Шар 6"},
 {"Knopka",       &M::Knopka,     2400, 7440, 2175,  615,   shown,  on,     u"",            kStartButton,     u"",             28, P::Start,      u"Запустить"},
 {"Knopka2",      &M::Knopka2,    2400, 7440, 2175,  615,   hidden, on,     u"",            kStartButton,     u"",             27, P::Start,      u"Запустить"},
-{"Knopka6_45",   &M::Knopka6_45,  840, 9120,  855,  375,   hidden, on,     u"6 из 45",     kModeButton,      u"Гослото",      26, P::None,       u""},
-{"Knopka5_36",   &M::Knopka5_36,    0, 9120,  855,  375,   shown,  on,     u"5 из 36",     kModeButton,      u"Гослото",      25, P::None,       u""},
+{"Knopka6_45",   &M::Knopka6_45,  840, 9120,  855,  375,   hidden, on,     u"6 из &45",    kModeButton,      u"Гослото",      26, P::None,       u""},
+{"Knopka5_36",   &M::Knopka5_36,    0, 9120,  855,  375,   shown,  on,     u"5 из &36",    kModeButton,      u"Гослото",      25, P::None,       u""},
 {"Clear",        &M::Clear,      6720, 9120,  375,  375,   shown,  on,     u"",            kWhiteButton,     u"очистить поле", 24, P::Clear,     u"Очистить поле"},
 {"shar7",        &M::shar7,       360, 6000,  375,  375,   hidden, on,     u"",            kBallBox,         u"",             23, P::None,       u"Шар 1"},
 {"shar8",        &M::shar8,      1440, 6000,  375,  360,   hidden, on,     u"",            kBallBox,         u"",             22, P::None,       u"Шар 2"},
@@ -79,9 +79,9 @@ constexpr ControlRow kControls[] = {
 {"Text(14)",     Tx{14},         6840, 6960, 2655,  375,   shown,  on,     u"",            kVariantBox,      u"",              4, P::None,       u"Вариант 15"},
 {"Text(15)",     Tx{15},         6840, 7440, 2655,  375,   shown,  on,     u"",            kVariantBox,      u"",              3, P::None,       u"Вариант 16"},
 {"Text(16)",     Tx{16},         6840, 7920, 2655,  375,   shown,  on,     u"",            kVariantBox,      u"",              2, P::None,       u"Вариант 17"},
-{"Udalit",       &M::Udalit,     7200, 9120, 2295,  375,   shown,  off,    u"",            kWhiteButton,     u"",              1, P::Delete,     u"Удалить варианты"},
+{"Udalit",       &M::Udalit,     7200, 9120, 2295,  375,   shown,  off,    u"",            kWhiteButton,     u"",              1, P::Delete,     u"Удалить варианты", "Alt+У"},
 {"Text(17)",     Tx{17},         6840, 8400, 2655,  375,   shown,  on,     u"18 вариантов", kVariantBox,     u"",              0, P::None,       u"Вариант 18"},
-{"Label6",       &M::Label6,     2520, 6960, 1935,  375,   hidden, on,     u"EuroJackpot", kEuroToggle,      u"",             -1, P::None,       u""},
+{"Label6",       &M::Label6,     2520, 6960, 1935,  375,   hidden, on,     u"EuroJackpot", kEuroToggle,      u"",             -1, P::None,       u"",             "Alt+Е"},
 {"Label4",       &M::Label4,     2640, 4920, 1695,  375,   hidden, on,     u"Lucky Stars", kExtraCaption,    u"",             -1, P::None,       u""},
 {"Image14",      &M::Image14,     120, 7680, 1005,  960,   hidden, on,     u"",            kPicture,         u"",             -1, P::BallEur,    u"Европейский шар"},
 {"Image13",      &M::Image13,    1200, 7200, 1080, 1050,   hidden, on,     u"",            kPicture,         u"",             -1, P::BallRus,    u"Российский шар"},
@@ -106,18 +106,18 @@ constexpr ControlRow kControls[] = {
 using enum MenuPlace;
 constexpr MenuRow kMenus[] = {
 // member        place        name       caption                 enabled checked
-{&M::File,     {TopMenu,    "File",    u"Файл",                on,     false}},
+{&M::File,     {TopMenu,    "File",    u"&Файл",               on,     false}},
 {&M::Open,     {Entry,      "Open",    u"Открыть Блокнот",     on,     false}},
 {&M::Save,     {Entry,      "Save",    u"Сохранить варианты",  on,     false}},
 {&M::Exit,     {Entry,      "Exit",    u"Выход",               on,     false}},
-{&M::Gosloto,  {TopMenu,    "Gosloto", u"Лотерея",             on,     false}},
+{&M::Gosloto,  {TopMenu,    "Gosloto", u"&Лотерея",            on,     false}},
 {&M::A5x36,    {Entry,      "A5x36",   u"5 из 36",             on,     false}},
 {&M::A6x45,    {Entry,      "A6x45",   u"6 из 45",             on,     true}},
-{&M::Loto,     {TopMenu,    "Loto",    u"Lottery",             on,     false}},
+{&M::Loto,     {TopMenu,    "Loto",    u"&Lottery",            on,     false}},
 {&M::A5x50,    {Entry,      "A5x50",   u"EuroMillions",        on,     false}},
 {&M::A5x59,    {Entry,      "A5x59",   u"PowerBall",           on,     false}},
 {&M::A5x75,    {Entry,      "A5x75",   u"MegaMillions",        on,     false}},
-{&M::About,    {TopCommand, "About",   u"О программе",         on,     false}},
+{&M::About,    {TopCommand, "About",   u"&О программе",        on,     false}},
 };
 // clang-format on
 

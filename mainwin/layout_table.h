@@ -64,12 +64,13 @@ struct ControlRow {
     Binding binding;
     int left, top, width, height;  // twips
     bool visible, enabled;
-    QStringView text;  // text or caption
+    QStringView text;  // text or caption; in a caption "&" marks its access key (Alt and the letter)
     Look look;
     QStringView toolTip;
     int tab;          // tab index, -1 for controls that take no focus
     Artwork picture;  // a button's or picture's picture
     QStringView accessibleName;
+    const char* accessKey = "";  // the key of a control whose caption cannot show one
 };
 
 std::span<const ControlRow> controls();

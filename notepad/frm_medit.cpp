@@ -31,7 +31,7 @@ using enum MenuPlace;
 // clang-format off
 constexpr MenuRow kMenus[] = {
 // member                place        name          caption                enabled checked [keys]  click
-{nullptr,              {TopMenu,    "fileMenu",   u"Файл",               true,  false}, nullptr},
+{nullptr,              {TopMenu,    "fileMenu",   u"&Файл",              true,  false}, nullptr},
 {&frmMEdit::mnuFNew,   {Entry,      "mnuFNew",    u"Созд&ать",           true,  false, "Ctrl+N"}, &frmMEdit::mnuFNew_Click},
 {&frmMEdit::Open,      {Entry,      "Open",       u"Открыть",            true,  false, "Ctrl+O"}, &frmMEdit::Open_Click},
 {&frmMEdit::Save,      {Entry,      "Save",       u"Сохранить",          true,  false, "Ctrl+S"}, &frmMEdit::Save_Click},
@@ -43,7 +43,7 @@ constexpr MenuRow kMenus[] = {
 {&frmMEdit::mnuECopy,  {Entry,      "mnuECopy",   u"&Копировать",        false, false}, &frmMEdit::mnuECopy_Click},
 {&frmMEdit::mnuEPaste, {Entry,      "mnuEPaste",  u"Вст&авить",          true,  false}, &frmMEdit::mnuEPaste_Click},
 {&frmMEdit::mnuDell,   {Entry,      "mnuDell",    u"&Удалить",           false, false}, &frmMEdit::mnuDell_Click},
-{&frmMEdit::Font,      {TopCommand, "Font",       u"Шрифт",              true,  false}, &frmMEdit::Font_Click},
+{&frmMEdit::Font,      {TopCommand, "Font",       u"&Шрифт",             true,  false}, &frmMEdit::Font_Click},
 };
 // clang-format on
 

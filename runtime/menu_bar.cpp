@@ -2,6 +2,9 @@
 #include "runtime/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +29,51 @@ QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry
         MenuItem(action).setChecked(true);
     return action;
 }
+
+namespace {
+
+// F10 and the arrow keys highlight a bar entry without giving the bar the keyboard, so a
+// key pressed then goes to the window's focused control. While an entry stays highlighted
+// with no list open (one without a list, reached with the arrows), the keys go to the bar
+// instead, and Enter, Space and Down choose that entry. A highlight under the mouse is
+// the mouse's: its keys stay with the window.
+class BarCommandKeys : public QObject {
+public:
+    explicit BarCommandKeys(QMenuBar& bar) : QObject(&bar), bar_(bar) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched == &bar_ || !keyboardHighlight(watched))
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        QAction* active = bar_.activeAction();
+        const int code = key->key();
+        if (!active->menu()
+            && (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Space || code == Qt::Key_Down)) {
+            bar_.setActiveAction(nullptr);
+            // The command runs from the event loop, as a click's does.
+            QMetaObject::invokeMethod(active, &QAction::trigger, Qt::QueuedConnection);
+            return true;
+        }
+        QCoreApplication::sendEvent(&bar_, key);
+        return true;
+    }
+
+private:
+    bool keyboardHighlight(QObject* watched) const
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == bar_.window() && bar_.activeAction() && !QApplication::activePopupWidget()
+               && !bar_.rect().contains(bar_.mapFromGlobal(QCursor::pos()));
+    }
+
+    QMenuBar& bar_;
+};
+
+}  // namespace
+
+void letBarCommandsActOnKeys(QMenuBar& bar) { bar.installEventFilter(new BarCommandKeys(bar)); }
 
 void openFirstMenuWithF10(QMainWindow& window)
 {
