@@ -56,7 +56,10 @@ protected:
             QMetaObject::invokeMethod(active, &QAction::trigger, Qt::QueuedConnection);
             return true;
         }
+        // A key the bar does not take goes back up to the window, past this filter.
+        forwarding_ = true;
         QCoreApplication::sendEvent(&bar_, key);
+        forwarding_ = false;
         return true;
     }
 
@@ -64,11 +67,13 @@ private:
     bool keyboardHighlight(QObject* watched) const
     {
         auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && widget->window() == bar_.window() && bar_.activeAction() && !QApplication::activePopupWidget()
+        return !forwarding_ && widget && widget == QApplication::focusWidget() && widget->window() == bar_.window()
+               && bar_.activeAction() && !QApplication::activePopupWidget()
                && !bar_.rect().contains(bar_.mapFromGlobal(QCursor::pos()));
     }
 
     QMenuBar& bar_;
+    bool forwarding_ = false;
 };
 
 }  // namespace
