@@ -36,7 +36,8 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
       focus_(FocusView::of(m_), runtime),
       fileMenu_(FileMenuView::of(m_), runtime, notepad),
       list_(VariantListView::of(m_), runtime, fileMenu_),
-      draw_(DrawView::of(m_), runtime, marks_, list_, focus_),
+      drawEnd_(m_, marks_, focus_, *this),
+      draw_(DrawView::of(m_), runtime, marks_, list_, drawEnd_),
       layouts_(LayoutsView::of(m_), runtime, draw_, list_, fileMenu_, focus_)
 {
     setObjectName(QStringLiteral("Form1"));

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
 
-class QKeySequence;
-
-// A label or picture that reports left clicks, and a key that clicks it.
+// A label or picture that reports left clicks, and a key that clicks it. Accessibility
+// tools can press one that acts when clicked.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
 
     void setAccessKey(const QKeySequence& key);
+    QKeySequence accessKey() const { return accessKey_; }
+    // Whether anything acts on its clicks.
+    bool acts() const;
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -21,5 +25,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QKeySequence accessKey_;
     int accessKeyId_ = 0;
 };
