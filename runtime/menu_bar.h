@@ -35,6 +35,10 @@ QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry
 // through the bar.
 void letBarCommandsActOnKeys(QMenuBar& bar);
 
+// Accessibility tools hear of a top menu's title, as the focus, each time its menu opens,
+// so that moving from menu to menu with the arrows tells each title.
+void tellMenuTitlesAsTheyOpen(QMenuBar& bar);
+
 // Builds a window's menu bar from its menu table in order, binding each row's handle: a
 // row holds its entry and the MenuItem member of owner that it binds (none for a menu that
 // no procedure uses). A caption's "&" marks its access key.
@@ -48,6 +52,7 @@ void buildMenuBar(QMenuBar& bar, Owner& owner, const Rows& rows)
             owner.*row.member = MenuItem(action);
     }
     letBarCommandsActOnKeys(bar);
+    tellMenuTitlesAsTheyOpen(bar);
 }
 
 // F10 opens the first menu of the window's menu bar, as on other desktops; the arrow keys

@@ -144,8 +144,8 @@ void AccessibilityTest::drawEndIsAnnounced()
     QStringList crossed;
     for (int n : numbers)
         crossed << QString::number(n);
-    const QString sentence = QStringLiteral("Выпали: ") + f.m.Text(0).text() + QStringLiteral("; зачёркнуты на билете: ")
-                             + crossed.join(u", ");
+    const QString sentence = QStringLiteral("Выпали: ") + f.m.Text(0).text()
+                             + QStringLiteral("; зачёркнуты на билете: ") + crossed.join(u", ");
     QVERIFY(announcement->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
     QCOMPARE(accessibleText(announcement, QAccessible::Name), sentence);
@@ -219,8 +219,7 @@ void AccessibilityTest::toggleLabelCanBePressed()
 {
     FormFixture f;
     f.showLottery(Lottery::EuroMillions);
-    QAccessibleActionInterface* toggle =
-        QAccessible::queryAccessibleInterface(f.m.Label6.widget())->actionInterface();
+    QAccessibleActionInterface* toggle = QAccessible::queryAccessibleInterface(f.m.Label6.widget())->actionInterface();
     QVERIFY(toggle);
     QVERIFY(toggle->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QVERIFY(!toggle->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
