@@ -21,6 +21,21 @@ title_changed() { [ "$(title_box "$2")" != "$1" ]; }
 underlines_shown() { [ "$(bar "$2")" != "$1" ]; }
 underlines_gone() { [ "$(bar "$2")" = "$1" ]; }
 
+# alt_key WINDOW KEYSYM CHECK...: Alt and the key, and once more if CHECK (which waits for
+# what the key does) fails the first time. xdotool types a letter the keyboard map lacks
+# (the Cyrillic ones) by mapping it to a spare key for a moment, and a program that reads
+# the map late, on a loaded machine, may find the letter gone again; a key that did act
+# the first time is not pressed again.
+alt_key() {
+  local window=$1 key=$2
+  shift 2
+  press "$window" "alt+$key"
+  "$@" && return 0
+  echo "Alt+$key again"
+  press "$window" "alt+$key"
+  "$@"
+}
+
 step "holding Alt underlines the access keys of the menu titles and the mode buttons; letting it go takes them away"
 shot at-rest
 rest_bar=$(bar "$last_shot")
@@ -47,14 +62,14 @@ await_shot 3 euromillions title_changed "$before" || fail "the title did not cha
 euromillions=$(title_box "$last_shot")
 
 step "Alt+Е switches the toggle label to EuroJackpot, and again back to EuroMillions"
-press "$main" alt+Cyrillic_ie
-await_shot 3 eurojackpot title_changed "$euromillions" || fail "Alt+Е did not switch to EuroJackpot"
+alt_key "$main" Cyrillic_ie await_shot 3 eurojackpot title_changed "$euromillions" ||
+  fail "Alt+Е did not switch to EuroJackpot"
 eurojackpot=$(title_box "$last_shot")
-press "$main" alt+Cyrillic_ie
-await_shot 3 euromillions-again title_changed "$eurojackpot" || fail "Alt+Е did not switch back"
+alt_key "$main" Cyrillic_ie await_shot 3 euromillions-again title_changed "$eurojackpot" ||
+  fail "Alt+Е did not switch back"
 [ "$(title_box "$last_shot")" = "$euromillions" ] || fail "the second Alt+Е did not bring EuroMillions back"
-press "$main" alt+Cyrillic_ie
-await_shot 3 eurojackpot-again title_changed "$euromillions" || fail "Alt+Е did not switch to EuroJackpot again"
+alt_key "$main" Cyrillic_ie await_shot 3 eurojackpot-again title_changed "$euromillions" ||
+  fail "Alt+Е did not switch to EuroJackpot again"
 
 draw 7440
 variant_written() { [ "$(text_in "$1" 6840 240 2655 375)" -gt 20 ]; }
@@ -62,38 +77,38 @@ variant_gone() { [ "$(text_in "$1" 6840 240 2655 375)" -eq 0 ]; }
 await_shot 3 variant variant_written || fail "the draw wrote no variant"
 
 step "Alt+У («Удалить варианты») asks, and Yes empties the list"
-press "$main" alt+Cyrillic_u
-question=$(await_message_box) || fail "Alt+У asked nothing"
+question=$(alt_key "$main" Cyrillic_u await_message_box) || fail "Alt+У asked nothing"
 answer "$question" yes
 await_shot 3 variants-deleted variant_gone || fail "the variant is still there"
 
-for keys in "F10 Right Right Right Return" "F10 Right Right Right space" "F10 Right Right Right Down" "alt+Cyrillic_o"; do
+for keys in "F10 Right Right Right Return" "F10 Right Right Right space" "F10 Right Right Right Down"; do
   step "$keys shows the About box"
   press "$main" $keys
   about=$(await_message_box) || fail "$keys showed no About box"
   shot about
   answer "$about" ok
 done
+step "Alt+О shows the About box"
+about=$(alt_key "$main" Cyrillic_o await_message_box) || fail "Alt+О showed no About box"
+answer "$about" ok
 
 step "Alt+Ф opens «Файл», and Enter its first entry, «Открыть Блокнот»"
-press "$main" alt+Cyrillic_ef
-poll 5 find_window '^lottery-generator$' >/dev/null || fail "Alt+Ф opened no menu"
+menu_shown() { poll 3 find_window '^lottery-generator$'; }
+alt_key "$main" Cyrillic_ef menu_shown >/dev/null || fail "Alt+Ф opened no menu"
 xdotool key Return
 await_notepad
 
 step "in the notepad Alt+П opens «Правка», Alt+Ш the font dialog, and Alt+Ф «Файл»"
-press "$notepad" alt+Cyrillic_pe
-menu=$(poll 5 find_window '^lottery-generator$') || fail "Alt+П opened no menu"
+menu=$(alt_key "$notepad" Cyrillic_pe menu_shown) || fail "Alt+П opened no menu"
 shot notepad-edit-menu
 xdotool key Escape
 poll 5 is_gone "$menu" || fail "Escape left «Правка» open"
-press "$notepad" alt+Cyrillic_sha
-font=$(poll 10 find_window '^Выбор шрифта$|шрифт' "$main" "$notepad") || fail "Alt+Ш showed no font dialog"
+font_dialog_shown() { poll 5 find_window '^Выбор шрифта$' "$main" "$notepad"; }
+font=$(alt_key "$notepad" Cyrillic_sha font_dialog_shown) || fail "Alt+Ш showed no font dialog"
 shot font-dialog
 press "$font" Escape
 poll 5 is_gone "$font" || fail "Escape left the font dialog open"
-press "$notepad" alt+Cyrillic_ef
-menu=$(poll 5 find_window '^lottery-generator$') || fail "Alt+Ф opened no menu in the notepad"
+menu=$(alt_key "$notepad" Cyrillic_ef menu_shown) || fail "Alt+Ф opened no menu in the notepad"
 shot notepad-file-menu
 
 step "«Выход», the last entry, closes the notepad without a question: no «ф» was typed"
