@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/draw_announcement.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "core/form1_module.h"
@@ -36,5 +37,5 @@ QString DrawAnnouncement::sentence() const
     QStringList crossed;
     for (int n : marks_.crossed())
         crossed << QString::number(n);
-    return QStringLiteral("Выпали: ") + drawn + QStringLiteral("; зачёркнуты на билете: ") + crossed.join(comma);
+    return QCoreApplication::translate("Form1", "Выпали: %1; зачёркнуты на билете: %2").arg(drawn, crossed.join(comma));
 }

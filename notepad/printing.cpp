@@ -3,6 +3,7 @@
 // document, which is handed to the printer as the command ends.
 #include "notepad/frm_medit.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "runtime/print_document.h"
@@ -14,7 +15,8 @@ void frmMEdit::Print_Click()
     if (!copies)
         return;
     // The print job is named after the document's file, as the queue and a PDF show it.
-    const QString name = doc_.FileName.isEmpty() ? QStringLiteral("Блокнот") : QFileInfo(doc_.FileName).fileName();
+    const QString name = doc_.FileName.isEmpty() ? QCoreApplication::translate("frmMEdit", "Блокнот")
+                                                 : QFileInfo(doc_.FileName).fileName();
     PrintDocument document(rt_.printer(), name);
     for (int copy = 1; copy <= *copies; ++copy)
         document.Print(Text1.text());

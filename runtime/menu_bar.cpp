@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -11,9 +12,9 @@
 #include <QMenuBar>
 #include <QStyle>
 
-QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry)
+QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry, const char* context)
 {
-    const QString caption = entry.caption.toString();
+    const QString caption = QCoreApplication::translate(context, entry.caption);
     QAction* action = nullptr;
     switch (entry.place) {
     case MenuPlace::TopMenu:

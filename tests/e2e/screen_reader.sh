@@ -3,8 +3,7 @@
 # The program with a real screen reader, Orca, whose debug log records each thing it
 # speaks: the start button after Tab goes round past the variant box that passes the focus
 # on, the end of a draw in one sentence, a text box's text to its last character, and each
-# menu title as the arrows move between the menus. Orca writes its log in blocks, so the
-# log is read once Orca has ended.
+# menu title as the arrows move between the menus. The log is read once Orca has ended.
 # Usage: screen_reader.sh PROGRAM ARTIFACTS
 source "$(dirname "$0")/lib.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -16,10 +15,14 @@ read_tree() { "$(dirname "$0")/atspi_tree.py" lottery-generator >/dev/null 2>&1;
 poll 10 read_tree || fail "the program is not on the accessibility bus"
 
 step "Orca starts"
-orca --replace --debug-file="$log" >"$artifacts/orca.out" 2>&1 &
-orca_pid=$!
-helper_pids+=("$orca_pid")
-poll 20 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" || fail "Orca did not start: $(cat "$artifacts/orca.out")"
+# Orca writes its debug log line by line only to a terminal: it runs in one that script(1)
+# records into the log as it comes. It speaks English, which the checks below read, while
+# the program speaks Russian.
+LANGUAGE=en script -qfec "orca --replace --debug-file=/dev/stdout" "$log" >"$artifacts/orca.out" 2>&1 &
+helper_pids+=($!)
+poll 30 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" || fail "Orca did not start: $(cat "$artifacts/orca.out")"
+orca_pid=$(pgrep -P "${helper_pids[-1]}" | head -n1)
+[ -n "$orca_pid" ] || fail "no Orca process under script"
 sleep 2
 
 step "the keys: Tab round the window, a draw, Tab to the title box, F10 and the right arrow"
@@ -36,11 +39,11 @@ sleep 1
 xdotool key Escape
 sleep 1
 
-step "Orca ends, with its log written out"
+step "Orca ends"
 kill -TERM "$orca_pid"
 poll 10 eval '! kill -0 "$orca_pid" 2>/dev/null' || fail "Orca did not end"
 spoken=$artifacts/spoken.txt
-sed -n "s/^.*SPEECH OUTPUT: '\\([^']*\\)'.*$/\\1/p" "$log" >"$spoken"
+tr -d '\r' <"$log" | sed -n "s/^.*SPEECH OUTPUT: '\\([^']*\\)'.*$/\\1/p" >"$spoken"
 cat "$spoken"
 # after REGEX: what Orca spoke after the first utterance that matches REGEX.
 after() { awk -v pattern="$1" 'found { print } $0 ~ pattern { found = 1 }' "$spoken"; }

@@ -11,6 +11,7 @@ class FocusAboutTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpFocusIsOnTheStartButton();
+    void enterStartsADraw_data();
     void enterStartsADraw();
     void clicksOnBallsAndVariantsGiveTheFocusBack_data();
     void clicksOnBallsAndVariantsGiveTheFocusBack();
@@ -39,10 +40,20 @@ void FocusAboutTest::startUpFocusIsOnTheStartButton()
     QCOMPARE(focused(f.window), f.m.Knopka.widget());
 }
 
+void FocusAboutTest::enterStartsADraw_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Enter of the keypad") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
 void FocusAboutTest::enterStartsADraw()
 {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     Shown f;
-    QTest::keyClick(f.m.Knopka.widget(), Qt::Key_Return);
+    QTest::keyClick(f.m.Knopka.widget(), key, modifiers);
     QVERIFY(f.m.Timer1.enabled());
     QCOMPARE(f.m.box.text(), QStringLiteral("1"));
     while (f.m.Timer1.enabled())
