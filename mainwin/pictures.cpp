@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmapCache>
 
@@ -10,10 +11,21 @@
 
 namespace {
 
-// Resource names in the order of layout_table::Artwork.
+// Resource names in the order of layout_table::Artwork. The pictures that carry a caption
+// are drawn in each language; their names are translated to the name of the picture in
+// the language the program speaks.
+// clang-format off
 constexpr std::array<const char*, 13> kNames{
-    "",         "ticket_6x45", "ticket_5x36", "ticket_euro", "ticket_mega", "ticket_power", "ball_rus",
-    "ball_eur", "ball_amer",   "start",       "start_red",   "clear",       "delete"};
+    "", "ticket_6x45", "ticket_5x36", "ticket_euro", "ticket_mega", "ticket_power", "ball_rus", "ball_eur",
+    "ball_amer",
+    //: the start button's picture, drawn with its caption
+    QT_TRANSLATE_NOOP("Form1", "start"),
+    //: the start button's picture while a draw runs, drawn with its caption
+    QT_TRANSLATE_NOOP("Form1", "start_red"),
+    "clear",
+    //: the delete button's picture, drawn with its caption
+    QT_TRANSLATE_NOOP("Form1", "delete")};
+// clang-format on
 static_assert(kNames.size() == std::size_t(layout_table::Artwork::Delete) + 1);
 
 }  // namespace
@@ -23,9 +35,9 @@ QPixmap loadPicture(layout_table::Artwork picture)
     if (picture == layout_table::Artwork::None)
         return {};
     const bool dense = qApp->devicePixelRatio() > 1.25;
-    const QString file =
-        QStringLiteral(":/pictures/%1%2.rgb32")
-            .arg(QLatin1String(kNames[std::size_t(picture)]), dense ? QStringLiteral("@2x") : QString());
+    const QString file = QStringLiteral(":/pictures/%1%2.rgb32")
+                             .arg(QCoreApplication::translate("Form1", kNames[std::size_t(picture)]),
+                                  dense ? QStringLiteral("@2x") : QString());
     // The controls that show one picture share it, as Qt shares a picture read from a file.
     QPixmap pixmap;
     if (!QPixmapCache::find(file, &pixmap)) {

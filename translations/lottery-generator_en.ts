@@ -444,6 +444,21 @@ Save the variants?</translation>
         <source>&amp;О программе</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>start</source>
+        <extracomment>the start button&apos;s picture, drawn with its caption</extracomment>
+        <translation>start_en</translation>
+    </message>
+    <message>
+        <source>start_red</source>
+        <extracomment>the start button&apos;s picture while a draw runs, drawn with its caption</extracomment>
+        <translation>start_red_en</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <extracomment>the delete button&apos;s picture, drawn with its caption</extracomment>
+        <translation>delete_en</translation>
+    </message>
 </context>
 <context>
     <name>QtRuntime</name>

@@ -13,7 +13,9 @@
 #include <QTranslator>
 
 #include "mainwin/fonts.h"
+#include "mainwin/pictures.h"
 #include "notepad/frm_medit.h"
+#include "pictures/ready_picture.h"
 #include "runtime/translations.h"
 #include "support/form_fixture.h"
 #include "support/lotteries.h"
@@ -24,6 +26,8 @@ private slots:
     void initTestCase() { installFontSubstitutes(); }
     void textsFitTheirControls_data();
     void textsFitTheirControls();
+    void captionedPicturesSpeakTheLanguage_data();
+    void captionedPicturesSpeakTheLanguage();
     void cleanup() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
 };
 
@@ -91,6 +95,8 @@ QStringList faultsOf(const QWidget& window, bool english)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(layout_table::Artwork)
+
 void WindowLanguagesTest::textsFitTheirControls_data()
 {
     QTest::addColumn<QString>("language");
@@ -115,6 +121,31 @@ void WindowLanguagesTest::textsFitTheirControls()
     QStringList faults = faultsOf(f.window, english);
     faults << faultsOf(*f.notepad.window(), english);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void WindowLanguagesTest::captionedPicturesSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<layout_table::Artwork>("artwork");
+    QTest::addColumn<QString>("picture");
+    using layout_table::Artwork;
+    const std::pair<Artwork, const char*> captioned[] = {
+        {Artwork::Start, "start"}, {Artwork::StartDown, "start_red"}, {Artwork::Delete, "delete"}};
+    for (const auto& [artwork, name] : captioned) {
+        QTest::addRow("ru-RU, %s", name) << QStringLiteral("ru-RU") << artwork << QString::fromLatin1(name);
+        QTest::addRow("en-US, %s", name) << QStringLiteral("en-US") << artwork << QString::fromLatin1(name) + "_en";
+    }
+}
+
+void WindowLanguagesTest::captionedPicturesSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(layout_table::Artwork, artwork);
+    QFETCH(QString, picture);
+    installTranslations(*QCoreApplication::instance(), {language});
+    const QImage shown = loadPicture(artwork).toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, pictures::readyPixmap(QStringLiteral(":/pictures/%1.rgb32").arg(picture), 1.0).toImage());
 }
 
 QTEST_MAIN(WindowLanguagesTest)
