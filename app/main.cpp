@@ -7,6 +7,7 @@
 #include "mainwin/fonts.h"
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
+#include "runtime/access_keys.h"
 #include "runtime/desktop_session.h"
 #include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
     // The main window has no close box; the program ends through its exit menu entry.
     app.setQuitOnLastWindowClosed(false);
+    underlineAccessKeysWhileAltIsHeld(app);
     installTranslations(app, QLocale::system().uiLanguages());
     installFontSubstitutes();
 

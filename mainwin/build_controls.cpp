@@ -11,6 +11,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/layout_table.h"
 #include "mainwin/pictures.h"
+#include "runtime/access_keys.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
@@ -198,6 +199,8 @@ Form1::BuiltControls Form1::buildControls(QWidget* inner, FontConfigurationReade
                 widget->setToolTip(translated(row.toolTip));
             if (*row.accessibleName)
                 widget->setAccessibleName(translated(row.accessibleName));
+            if (*row.accessKey)
+                setAccessKey(*widget, QKeySequence(translated(row.accessKey)));
             twips::place(widget, QRect(row.left, row.top, row.width, row.height));
             widget->setVisible(row.visible);
             widget->setEnabled(row.enabled);

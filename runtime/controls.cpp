@@ -79,7 +79,7 @@ void Button::setEnabled(bool on) { w().setEnabled(on); }
 
 Picture::Picture(PictureLabel* widget) : ControlHandle("Picture", widget), picture_(widget) {}
 PictureLabel* Picture::pictureLabel() const { return &boundObject(picture_, kind()); }
-void Picture::setDescription(const QString& description) { w().setAccessibleDescription(description); }
+void Picture::setDescription(const QString& description) { pictureLabel()->setDescription(description); }
 QPixmap Picture::picture() const { return pictureLabel()->picture(); }
 void Picture::setPicture(const QPixmap& picture)
 {

@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
   openbox metacity weston qt6-wayland x11-utils
   at-spi2-core python3-pyatspi libsm-dev
+  orca
   desktop-file-utils appstream dpkg-dev file lintian
   libbenchmark-dev
   poppler-utils
