@@ -10,9 +10,11 @@
 #include "recovery/recovery_folder.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_offer.h"
+#include "runtime/access_keys.h"
 #include "runtime/desktop_session.h"
 #include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
+#include "runtime/single_instance.h"
 #include "runtime/termination_request.h"
 #include "runtime/translations.h"
 
@@ -24,11 +26,17 @@ int main(int argc, char* argv[])
     }
     FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    // A second start brings the running program to the front instead, and goes before the
+    // reader has anything to do with the application.
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
     fontConfiguration.applicationCreated();
     // The desktop entry's name, by which docks and task bars match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
     // The main window has no close box; the program ends through its exit menu entry.
     app.setQuitOnLastWindowClosed(false);
+    underlineAccessKeysWhileAltIsHeld(app);
     installTranslations(app, QLocale::system().uiLanguages());
     installFontSubstitutes();
 
@@ -43,6 +51,7 @@ int main(int argc, char* argv[])
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();
     form.showAtStartUp();
+    instance.onLaterStart([&form] { bringToFront(form); });
 
     RecoveryKeeper keeper(recoveryFolder, [&form](bool notepadText, const RecoveryCopy& previous) {
         return form.recoveryCopy(notepadText, previous);

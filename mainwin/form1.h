@@ -9,6 +9,7 @@
 #include "core/form1_module.h"
 #include "core/variant_list.h"
 #include "export/file_menu.h"
+#include "mainwin/draw_announcement.h"
 #include "mainwin/focus_and_about.h"
 #include "mainwin/layouts.h"
 #include "recovery/recovery_copy.h"
@@ -72,6 +73,7 @@ private:
     FocusAndAbout focus_;
     FileMenu fileMenu_;
     VariantList list_;
+    DrawAnnouncement drawEnd_;
     Draw draw_;
     Layouts layouts_;
 };

@@ -97,8 +97,9 @@ std::vector<Picture> buttons()
         for (const auto& [name, size, face] : {std::tuple{QStringLiteral("start"), QSize(168, 39), start},
                                                std::tuple{QStringLiteral("start_red"), QSize(168, 39), startRed},
                                                std::tuple{QStringLiteral("delete"), QSize(153, 24), remove}})
-            all.push_back(
-                {name + captions.suffix, size, [size, face](int scale) { return drawFace(size, face, scale); }});
+            all.push_back({name + captions.suffix, size,
+                           // Copied by name: clang 14 cannot capture a structured binding itself.
+                           [size = size, face = face](int scale) { return drawFace(size, face, scale); }});
     }
     all.push_back({QStringLiteral("clear"), {23, 23}, drawClear});
     return all;

@@ -15,17 +15,16 @@ presses=(
   "bare-background 360 133 yes"
 )
 
-# drag_from X Y: presses at X, Y of the inner area, drags 50, 30 up and left, and lets go.
+# drag_from X Y MOVES: presses at X, Y of the inner area, drags 50, 30 up and left, and
+# lets go; where the drag is to move the window (MOVES yes), only once the window manager
+# has taken the pointer over, as a drag under load may otherwise begin before it has.
 drag_from() {
   xdotool mousemove --sync $((inner_x + $1)) $((inner_y + $2)) mousedown 1
+  if [ "$3" = yes ]; then
+    poll 5 window_follows_pointer "$x0" "$y0" || fail "the window did not follow the pointer"
+  fi
   for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync -- -10 -6; done
   xdotool mouseup 1
-}
-
-# moved_by_drag X Y: the main window stands 50, 30 (within 2 pixels) up and left of X, Y.
-moved_by_drag() {
-  place_of "$main"
-  [ $(($1 - X)) -ge 48 ] && [ $(($1 - X)) -le 52 ] && [ $(($2 - Y)) -ge 28 ] && [ $(($2 - Y)) -le 32 ]
 }
 
 e2e_start "$1" "$2"
@@ -34,7 +33,7 @@ for press in "${presses[@]}"; do
   step "a drag from the $name moves the window: $moves"
   place_of "$main"
   read -r x0 y0 <<<"$X $Y"
-  drag_from "$x" "$y"
+  drag_from "$x" "$y" "$moves"
   if [ "$moves" = yes ]; then
     poll 5 moved_by_drag "$x0" "$y0" || fail "the window moved by $((X - x0)),$((Y - y0)), not -50,-30"
   else

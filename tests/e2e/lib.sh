@@ -307,6 +307,29 @@ check_export_file() {
   [[ ${lines[19]} == Data* ]] || fail "the last line reads \"${lines[19]}\""
 }
 
+# moved_from X Y: the main window no longer stands at X, Y.
+moved_from() {
+  place_of "$main"
+  [ "$X" -ne "$1" ] || [ "$Y" -ne "$2" ]
+}
+
+# moved_by_drag X Y: the main window stands 50, 30 (within 2 pixels) up and left of X, Y.
+moved_by_drag() {
+  place_of "$main"
+  [ $(($1 - X)) -ge 48 ] && [ $(($1 - X)) -le 52 ] && [ $(($2 - Y)) -ge 28 ] && [ $(($2 - Y)) -le 32 ]
+}
+
+# window_follows_pointer X Y: the window manager has taken the pointer over (which it does
+# once the program has asked it to move the window) and moves the window from X, Y with it:
+# the pointer, moved a pixel to the left and back, moves the window.
+window_follows_pointer() {
+  local moved=no
+  xdotool mousemove_relative --sync -- -1 0
+  if moved_from "$1" "$2"; then moved=yes; fi
+  xdotool mousemove_relative --sync -- 1 0
+  [ "$moved" = yes ]
+}
+
 # program_ended: the program's process has ended (it may wait to be reaped).
 program_ended() {
   local state

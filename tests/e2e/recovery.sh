@@ -32,23 +32,23 @@ await_recovery_question() {
   poll 10 find_window '^Восстановление$'
 }
 
-# start_answering yes|no [OTHER-WINDOW...]: starts the program, answers its question at
-# start-up, and waits for its main window (not one of the other programs' windows).
+# start_answering yes|no: starts the program, answers its question at start-up, and waits
+# for its main window.
 start_answering() {
   step "the start asks whether to restore, first"
   launch_program
   local question
   question=$(await_recovery_question) || fail "no question «Восстановить их?»"
-  find_window '^Генератор лотерейных номеров$' "${@:2}" >/dev/null && fail "the main window came before the question"
+  find_window '^Генератор лотерейных номеров$' >/dev/null && fail "the main window came before the question"
   shot "recovery-question-$1"
   main=
   answer "$question" "$1"
-  await_main "started-after-$1" "${@:2}"
+  await_main "started-after-$1"
 }
 
-# await_main NAME [OTHER-WINDOW...]: waits for the program's main window, ready to draw.
+# await_main NAME: waits for the program's main window, ready to draw.
 await_main() {
-  main=$(poll 10 find_window '^Генератор лотерейных номеров$' "${@:2}") || fail "the main window did not appear"
+  main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
   place_of "$main"
   inner_x=$X
   inner_y=$((Y + HEIGHT - 634))
@@ -163,36 +163,58 @@ part_no_and_exit() {
   designed_start
 }
 
+# another_x_server: an Xvfb more, with the desktop of the scenario, where the program is
+# started next (DISPLAY); ended with the scenario.
+another_x_server() {
+  local display_file
+  display_file=$(mktemp -p "$work")
+  exec 3>"$display_file"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >>"$artifacts/xvfb-more.log" 2>&1 &
+  helper_pids+=($!)
+  exec 3>&-
+  poll 10 test -s "$display_file" || fail "another Xvfb did not report a display"
+  DISPLAY=":$(head -n1 "$display_file")"
+  poll 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the other X server takes no clients"
+  if [ -n "${desktop_pid:-}" ]; then helper_pids+=("$desktop_pid"); fi
+  start_desktop
+}
+
+# A user runs one program a desktop; logged in on two at once, the user has one on each.
 part_two_programs() {
-  step "two programs: the running one's copy is never offered, each gets its own back"
+  step "two programs on two desktops: the running one's copy is never offered, each gets its own back"
   draw "$start_top"
-  first_pid=$app_pid first_main=$main
+  first_pid=$app_pid first_display=$DISPLAY
   poll 4 test -f "$(copy_of "$first_pid")" || fail "no copy of the first program"
-  launch_program
-  second_pid=$app_pid
-  second_main=$(poll 10 find_window '^Генератор лотерейных номеров$' "$first_main") ||
-    fail "the second program's main window did not appear"
+  another_x_server
+  second_display=$DISPLAY
+  start_program
   sleep 1
   find_window '^Восстановление$' >/dev/null && fail "the second program offered the first one's copy"
-  main=$second_main
+  second_pid=$app_pid
   open_notepad
   type_text "$notepad" "second"
   poll 4 holds "$(copy_of "$second_pid")" "second" || fail "no copy of the second program"
   cp "$(copy_of "$first_pid")" "$artifacts/first.copy"
   cp "$(copy_of "$second_pid")" "$artifacts/second.copy"
+
+  step "the first one killed, a program started on its desktop gets its copy"
   app_pid=$first_pid
   kill -KILL "$app_pid"
   poll 5 program_ended || fail "the first program did not end"
   wait "$app_pid" || true
-  start_answering yes "$second_main"
+  DISPLAY=$first_display
+  start_answering yes
   end_by TERM 143
   third_copy=$(copies | grep -v "recovery-$second_pid.copy")
   cmp "$third_copy" "$artifacts/first.copy" || fail "the third program did not get the first one's copy"
   rm "$third_copy"
+
+  step "the second one killed, the next start gets its copy"
   app_pid=$second_pid
   kill -KILL "$app_pid"
   poll 5 program_ended || fail "the second program did not end"
   wait "$app_pid" || true
+  DISPLAY=$second_display
   start_answering yes
   end_by TERM 143
   cmp "$(copies)" "$artifacts/second.copy" || fail "the fourth program did not get the second one's copy"
@@ -230,14 +252,7 @@ part_x_server() {
   holds "$(copy_of "$lost_pid")" "lottery 4" || fail "the copy is gone with the X server"
 
   step "in a new X server, the start offers the copy back"
-  exec 3>"$work/display-2"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$artifacts/xvfb-2.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  poll 10 test -s "$work/display-2" || fail "the second Xvfb did not report a display"
-  DISPLAY=":$(head -n1 "$work/display-2")"
-  poll 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the second X server takes no clients"
-  start_desktop
+  another_x_server
   start_answering yes
   shot restored
   [ "$(text_in "$last_shot" "${first_variant[@]}")" -gt 20 ] || fail "the first variant box is empty"

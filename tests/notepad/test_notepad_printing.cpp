@@ -23,6 +23,17 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The Title of a PDF file's information, as pdfinfo reads it.
+QString pdfTitle(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf});
+    process.waitForFinished(-1);
+    static const QRegularExpression title(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1);
+}
+
 // The lowest bottom edge of any printed word on each page of a PDF file, in points from the
 // page's top, as pdftotext -bbox reads the words' boxes.
 QList<qreal> lowestWordOfEachPage(const QString& pdf)
@@ -61,6 +72,8 @@ private slots:
     void copiesFollowOneAnother_data();
     void copiesFollowOneAnother();
     void eachCommandIsItsOwnDocument();
+    void jobIsNamedAfterTheFile_data();
+    void jobIsNamedAfterTheFile();
     void lastLineOfEveryPageIsWhole_data();
     void lastLineOfEveryPageIsWhole();
     void nothingPrinted_data();
@@ -125,6 +138,29 @@ void NotepadPrintingTest::eachCommandIsItsOwnDocument()
     f.notepad.setText(QStringLiteral("второй"));
     f.w().Print.action()->trigger();
     QCOMPARE(printedLines(pdfText(pdf)), QStringList{QStringLiteral("второй")});
+}
+
+void NotepadPrintingTest::jobIsNamedAfterTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("untitled") << QString() << QStringLiteral("Блокнот");
+    QTest::newRow("saved") << QStringLiteral("варианты 1.txt") << QStringLiteral("варианты 1.txt");
+}
+
+void NotepadPrintingTest::jobIsNamedAfterTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    NotepadFixture f;
+    if (!file.isEmpty())
+        f.saveAs(QStringLiteral("текст"), file);
+    else
+        f.notepad.setText(QStringLiteral("текст"));
+    const QString pdf = f.path(QStringLiteral("out.pdf"));
+    f.rt.printToPdf(pdf);
+    f.w().Print.action()->trigger();
+    QCOMPARE(pdfTitle(pdf), title);
 }
 
 void NotepadPrintingTest::lastLineOfEveryPageIsWhole_data()

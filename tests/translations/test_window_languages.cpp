@@ -42,6 +42,13 @@ bool mayStayRussian(const QString& text)
     return !text.contains(russian) || text.contains(name);
 }
 
+// A caption as it is shown: the "&" that marks its access key is not drawn.
+QString withoutAccessKey(QString caption)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return caption.replace(marker, QStringLiteral("\\1"));
+}
+
 // The shown text of a control, with the room its kind leaves around it.
 struct ShownText {
     QString text;
@@ -53,7 +60,7 @@ std::optional<ShownText> shownText(const QWidget* w)
     if (const auto* edit = qobject_cast<const QLineEdit*>(w))
         return ShownText{edit->text(), 2 * 2 + 2};
     if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        return ShownText{button->text(), 2 * 3};
+        return ShownText{withoutAccessKey(button->text()), 2 * 3};
     if (const auto* label = qobject_cast<const QLabel*>(w); label && label->pixmap().isNull())
         return ShownText{label->text(), 0};
     return std::nullopt;
@@ -79,7 +86,7 @@ QStringList faultsOf(const QWidget& window, bool english)
     if (bar && bar->sizeHint().width() > window.width())
         faults << QStringLiteral("the menu bar needs %1 px of %2").arg(bar->sizeHint().width()).arg(window.width());
     for (const QAction* action : window.findChildren<QAction*>())
-        if (english && !mayStayRussian(action->text()))
+        if (english && !mayStayRussian(withoutAccessKey(action->text())))
             faults << QStringLiteral("menu %1: «%2» is not translated").arg(action->objectName(), action->text());
     if (english && !mayStayRussian(window.windowTitle()))
         faults << QStringLiteral("caption «%1» is not translated").arg(window.windowTitle());
