@@ -61,6 +61,9 @@ step "once the program is killed, its lock left behind, a start is the program a
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 launch_program
+# Ended by SIGTERM with a variant drawn, it left its recovery copy: the start asks first.
+question=$(poll 10 find_window '^Восстановление$') || fail "the start did not ask whether to restore the variant"
+answer "$question" no
 main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the program did not start again"
 program_ended && fail "the program ended"
 echo PASS
