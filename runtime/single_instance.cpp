@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/single_instance.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -117,7 +119,13 @@ bool SingleInstance::claim()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return true;
-    if (lock_.tryLock()) {
+    // A lock that names this very process was left by an ended one whose number the system
+    // gave again (as Wine does after its server is killed): it looks alive, but is stale.
+    qint64 holder = 0;
+    if (!lock_.tryLock() && lock_.error() == QLockFile::LockFailedError && lock_.getLockInfo(&holder, nullptr, nullptr)
+        && holder == QCoreApplication::applicationPid())
+        lock_.removeStaleLockFile();
+    if (lock_.isLocked() || lock_.tryLock()) {
         QFile request(requestPath_);
         if (request.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             request.close();
