@@ -9,6 +9,7 @@
 #include "runtime/desktop_session.h"
 #include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
+#include "runtime/running_mark.h"
 #include "runtime/translations.h"
 
 int main(int argc, char* argv[])
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
         std::fputs((missing + u'\n').toLocal8Bit().constData(), stderr);
         return 1;
     }
+    markProgramRunning();
     FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     fontConfiguration.applicationCreated();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, starting anew and closing.
+#include <QDir>
+
 #include "notepad/file_stamp.h"
 #include "notepad/file_writing.h"
 #include "notepad/frm_medit.h"
@@ -9,7 +11,8 @@ namespace {
 
 const QString kQuestionTitle = QStringLiteral("Вопрос");
 
-QString fileCaption(const QString& path) { return QStringLiteral("Адрес Файла - ") + path; }
+// The path as the system writes it: with backslashes on Windows.
+QString fileCaption(const QString& path) { return QStringLiteral("Адрес Файла - ") + QDir::toNativeSeparators(path); }
 
 }  // namespace
 
