@@ -45,3 +45,15 @@ windows_path() { "$wine64" winepath -w "$1" 2>/dev/null; }
 utf16_escapes() {
   printf '%s' "$1" | iconv -f UTF-8 -t UTF-16BE | od -An -v -tx1 | tr -d ' \n' | sed 's/..../\\x&/g; s/\\x0020/ /g'
 }
+
+# wine_fonts_like_windows: the faces that Windows has, in the prefix's Fonts folder, where
+# Windows keeps them: Wine's own (Tahoma, MS Sans Serif and the user-interface fonts), which
+# Debian's Wine does not load from its own folder, and Arial, which Wine lacks, as Liberation
+# Sans under that name (a Wine font replacement). Arial Narrow stays missing, as on Windows.
+wine_fonts_like_windows() {
+  step "the faces that Windows has, in the prefix"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "Wine's fonts (fonts-wine) are not installed"
+  "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1 ||
+    fail "the font replacement for Arial is not written"
+  wine_done
+}
