@@ -57,3 +57,17 @@ wine_fonts_like_windows() {
     fail "the font replacement for Arial is not written"
   wine_done
 }
+
+# menu_letter_distance SHOT FONT_FILE: how far the first letter of the main window's first
+# menu title, the «Ф» of «Файл», on SHOT is from the letter as FONT_FILE draws it at the size
+# of Windows' menus (8.25 points at 96 dots per inch), both in black and white as Wine draws
+# menus, from 0 (the same pixels) to 1, at the best place in the menu bar.
+menu_letter_distance() {
+  convert "$1" -crop "120x$menu_bar_height+$inner_x+$((inner_y - menu_bar_height))" +repage -colorspace gray \
+    -threshold 50% "$work/menu-bar.png"
+  convert -background white -fill black +antialias -font "$2" -density 96 -pointsize 8.25 label:'Ф' -colorspace gray \
+    -threshold 50% -trim +repage "$work/menu-letter.png"
+  # compare's status tells whether the pictures differ; its output, by how much.
+  { compare -dissimilarity-threshold 1 -metric RMSE -subimage-search "$work/menu-bar.png" "$work/menu-letter.png" null: 2>&1 ||
+    true; } | sed -n 's/^[^(]*(\([0-9.e-]*\)).*/\1/p' | head -n1
+}
