@@ -71,3 +71,20 @@ menu_letter_distance() {
   { compare -dissimilarity-threshold 1 -metric RMSE -subimage-search "$work/menu-bar.png" "$work/menu-letter.png" null: 2>&1 ||
     true; } | sed -n 's/^[^(]*(\([0-9.e-]*\)).*/\1/p' | head -n1
 }
+
+# click_menu_title WINDOW N: clicks the Nth title of the window's menu bar, found on the
+# screen as the Nth group of dark columns in the bar, the titles lying more than 6 pixels
+# apart, whatever face draws them.
+click_menu_title() {
+  place_of "$1"
+  import -window root "$work/menu-bar-shot.png"
+  local span from to
+  span=$(convert "$work/menu-bar-shot.png" -crop "300x20+$X+$Y" +repage -colorspace gray -threshold 50% -negate \
+    -scale '300x1!' -compress none pgm:- | tail -n +4 | tr -s ' \n' '\n' | grep -v '^$' |
+    awk '$1 > 0 { if (!inside) start = NR; inside = 1; last = NR; next }
+         inside && NR - last > 6 { print start - 1, last - 1; inside = 0 }
+         END { if (inside) print start - 1, last - 1 }' | sed -n "${2}p")
+  [ -n "$span" ] || fail "no title $2 in the menu bar"
+  read -r from to <<<"$span"
+  xdotool mousemove --sync $((X + (from + to) / 2)) $((Y + 9)) click 1
+}
