@@ -26,7 +26,8 @@ void installFontSubstitutes()
 {
     static const Substitute kSubstitutes[] = {
         {"Arial", "Liberation Sans", {}},
-        {"Arial Narrow", "Liberation Sans Narrow",
+        {"Arial Narrow",
+         "Liberation Sans Narrow",
          {"LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf"}},
         {"Tahoma", "Liberation Sans", {}},
         {"MS Sans Serif", "Liberation Sans", {}},

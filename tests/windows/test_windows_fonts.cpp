@@ -41,12 +41,18 @@ void WindowsFontsTest::controlsGetTheirFaces_data()
         const char* face;
         bool bold;
     } rows[] = {
-        {"Text19", "Arial", true},          {"shar1", "Arial", true},
-        {"Text(18)", "Arial", true},        {"Text(0)", "Tahoma", true},
-        {"Label6", "Tahoma", true},         {"Label4", "Tahoma", true},
-        {"Knopka559", "MS Sans Serif", true}, {"Knopka", "MS Sans Serif", false},
-        {"box", "MS Sans Serif", true},     {"Label5", "MS Sans Serif", false},
-        {"Label1", "Liberation Sans Narrow", true}, {"Label3", "Liberation Sans Narrow", true},
+        {"Text19", "Arial", true},
+        {"shar1", "Arial", true},
+        {"Text(18)", "Arial", true},
+        {"Text(0)", "Tahoma", true},
+        {"Label6", "Tahoma", true},
+        {"Label4", "Tahoma", true},
+        {"Knopka559", "MS Sans Serif", true},
+        {"Knopka", "MS Sans Serif", false},
+        {"box", "MS Sans Serif", true},
+        {"Label5", "MS Sans Serif", false},
+        {"Label1", "Liberation Sans Narrow", true},
+        {"Label3", "Liberation Sans Narrow", true},
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.face) << row.bold;
