@@ -17,6 +17,8 @@ enum class OpenFailure {
     TooLarge,        // more bytes than the notepad holds, on the disk or as a save writes them
     TooManyLines,    // more lines than the notepad holds
     NotText,         // binary bytes (see isNotepadText)
+    TooLongPath,     // the path, or a name in it, is longer than the system allows
+    UntrustedLink,   // a link not followed (FileKind::UntrustedLink)
     Unreadable,      // the system refused to read it
 };
 
