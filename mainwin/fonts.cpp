@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+#include "runtime/system_fonts.h"
+
 namespace {
 
 // Each designed face, the free face of the same proportions with Cyrillic glyphs that
@@ -32,13 +34,10 @@ void installFontSubstitutes()
         {"Tahoma", "Liberation Sans", {}},
         {"MS Sans Serif", "Liberation Sans", {}},
     };
-    // Only the families of installed fonts: fontconfig's aliases (Arial for Liberation
-    // Sans) are not among them, so on Linux every designed face takes its substitute.
-    const QStringList installed = QFontDatabase::families();
     const QString shippedFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
     for (const Substitute& s : kSubstitutes) {
         const QString family = QString::fromLatin1(s.family);
-        if (installed.contains(family, Qt::CaseInsensitive))
+        if (systemHasFontFamily(family))
             continue;
         for (const char* file : s.shippedFiles)
             if (QFile::exists(shippedFolder + QLatin1String(file)))
