@@ -82,7 +82,8 @@ test-windows: windows deps
 	cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
 	cd $(WINDOWS_TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Redraws the committed pictures in pictures/png and pictures/ready from their drawing program.
+# Redraws the committed pictures in pictures/png from their drawing program; the build makes
+# what the program embeds from them.
 pictures: build
 	./$(BUILD_DIR)/pictures/draw-pictures pictures
 
