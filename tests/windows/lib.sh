@@ -13,8 +13,14 @@ wine_start() {
   wineserver=$(dirname "$wine64")/wineserver
   e2e_start_x "$2"
   trap wine_cleanup EXIT
-  # Wine reads Cyrillic file names given on its command line in the locale's encoding.
-  export LC_ALL=C.UTF-8 WINEPREFIX=$work/prefix WINEDEBUG=-all
+  # Wine reads Cyrillic file names given on its command line in the locale's encoding. The
+  # user's language is Russian, as a Russian Windows user's is (the program speaks the
+  # desktop's language): a Russian locale of the test's own, where glibc finds it (LOCPATH).
+  mkdir "$work/locales"
+  localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >"$artifacts/localedef.log" 2>&1 ||
+    fail "no Russian locale: $(tail -n 1 "$artifacts/localedef.log")"
+  unset LC_ALL
+  export LANG=C.UTF-8 LC_MESSAGES=ru_RU.UTF-8 LOCPATH=$work/locales WINEPREFIX=$work/prefix WINEDEBUG=-all
   export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
   unset WINEPATH
   step "a fresh Wine prefix"
