@@ -22,10 +22,12 @@ files_of_prefix() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o
 files_of_prefix >"$work/before-install"
 # nothing_left: the prefix holds no file or folder that it did not before the install, but
 # Windows' folder for the programs of one user, which the install may make and which stays,
-# as other programs share it.
+# as other programs share it, and the program's folder for the user's state (what
+# the program keeps there while it runs), which is the user's, as on Linux.
 nothing_left() {
   local left
-  left=$(comm -13 "$work/before-install" <(files_of_prefix) | grep -vx './users/[^/]*/AppData/Local/Programs' || true)
+  left=$(comm -13 "$work/before-install" <(files_of_prefix) |
+    grep -vx './users/[^/]*/AppData/Local/Programs\|./users/[^/]*/AppData/Local/lottery-generator\(/.*\)\?' || true)
   [ -z "$left" ] || fail "left behind: $left"
 }
 
