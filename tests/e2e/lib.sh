@@ -134,6 +134,9 @@ start_desktop() {
   if [ "$desktop" = weston ]; then
     poll 10 test -S "$XDG_RUNTIME_DIR/wayland-e2e" || fail "weston did not start"
     export WAYLAND_DISPLAY=wayland-e2e QT_QPA_PLATFORM=wayland
+    # Qt's Wayland plugin leaves its keyboard's compose state and its display's queues
+    # allocated at exit, which a sanitizer build would report as the program's leaks.
+    [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
     # The pointer over weston's window, which then takes the keys.
     xdotool mousemove 512 400
   else

@@ -146,10 +146,10 @@ press "$main" Return
 tree=$artifacts/atspi-tree.txt
 read_tree() {
   "$(dirname "$0")/atspi_tree.py" lottery-generator >"$tree" 2>&1 &&
-    grep -Eq '\|Билет Спортлото 6 из 45\|Зачёркнуты: [0-9]+(, [0-9]+){5}$' "$tree"
+    grep -Eq '\|Билет Спортлото 6 из 45[^|]*\|Зачёркнуты: [0-9]+(, [0-9]+){5}\|' "$tree"
 }
 poll 10 read_tree || fail "the ticket tells no crossed numbers: $(grep Билет "$tree")"
-drawn=$(sed -n 's/.*|Билет Спортлото 6 из 45|Зачёркнуты: //p' "$tree" | tr ', ' '\n\n' | grep . | sort -n | paste -sd, | sed 's/,/, /g')
+drawn=$(sed -n 's/.*|Билет Спортлото 6 из 45[^|]*|Зачёркнуты: \([0-9, ]*\)|.*/\1/p' "$tree" | tr ', ' '\n\n' | grep . | sort -n | paste -sd, | sed 's/,/, /g')
 shot draw-done
 crossed=$(crossed_numbers "$last_shot")
 echo "drawn: $drawn; crossed on the screen: $crossed"
