@@ -14,6 +14,7 @@
 #include "runtime/desktop_session.h"
 #include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
+#include "runtime/running_mark.h"
 #include "runtime/single_instance.h"
 #include "runtime/termination_request.h"
 #include "runtime/translations.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
         std::fputs((missing + u'\n').toLocal8Bit().constData(), stderr);
         return 1;
     }
+    markProgramRunning();
     FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     // A second start brings the running program to the front instead, and goes before the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, starting anew and closing.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -13,7 +14,11 @@ namespace {
 
 QString questionTitle() { return QCoreApplication::translate("frmMEdit", "Вопрос"); }
 
-QString fileCaption(const QString& path) { return QCoreApplication::translate("frmMEdit", "Адрес Файла - ") + path; }
+// The path as the system writes it: with backslashes on Windows.
+QString fileCaption(const QString& path)
+{
+    return QCoreApplication::translate("frmMEdit", "Адрес Файла - ") + QDir::toNativeSeparators(path);
+}
 
 // The open and save dialogs start in the folder of the document's file; before it has one,
 // the runtime chooses.

@@ -16,6 +16,8 @@ set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_NSIS_PACKAGE_NAME "Генератор лотерейных номеров")
 set(CPACK_NSIS_DISPLAY_NAME "Генератор лотерейных номеров")
 set(CPACK_NSIS_SHORTCUT_NAME "Генератор лотерейных номеров")
+# The mutex that the running program holds (runtime/running_mark.cpp).
+set(CPACK_LOTTERY_RUNNING_MUTEX "${LOTTERY_RUNNING_MUTEX}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME lottery-generator.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/pictures/png/icon.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/pictures/png/icon.ico)

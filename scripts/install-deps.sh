@@ -24,7 +24,7 @@ packages=(
 for group in "$@"; do
   case $group in
     clang) packages+=(clang libclang-rt-14-dev) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build nsis wine64) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build nsis wine64 fonts-wine) ;;
     *)
       echo "install-deps.sh: unknown group $group" >&2
       exit 2

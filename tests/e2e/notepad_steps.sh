@@ -29,6 +29,7 @@ export_to_notepad() {
 # name TYPED into the dialog (the folder "$work/saved", which must exist, and "variants"
 # without an extension, as the dialog takes a path there); the file holds the export text.
 # Then the main window's «Файл» → «Выход» asks, and Yes ends the program with status 0.
+# With SHOWN, the notepad's caption must then name the file as SHOWN.
 save_variants_and_leave() {
   step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
   choose_from_file_menu "$notepad" 4
@@ -48,6 +49,11 @@ save_variants_and_leave() {
   [ -f "$file" ] || fail "no file $file; the folder holds: $(ls "$work/saved")"
   cp "$file" "$artifacts/"
   check_export_file "$file"
+  if [ -n "${2:-}" ]; then
+    step "the notepad's caption names the file as the system writes it"
+    caption=$(xdotool getwindowname "$notepad")
+    [ "$caption" = "Адрес Файла - $2" ] || fail "the caption is \"$caption\", not \"Адрес Файла - $2\""
+  fi
 
   step "«Файл» → «Выход» asks before ending the program"
   choose_from_file_menu "$main" 3

@@ -17,7 +17,15 @@
 namespace {
 
 const QString kFirstCaption = QStringLiteral("Генератор лотерейных номеров - Блокнот");
-QString fileCaption(const QString& path) { return QStringLiteral("Адрес Файла - ") + path; }
+// The caption writes the path as the system does: with backslashes on Windows.
+QString fileCaption(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Адрес Файла - ") + QString(path).replace(u'/', u'\\');
+#else
+    return QStringLiteral("Адрес Файла - ") + path;
+#endif
+}
 
 #ifdef Q_OS_UNIX
 // While it lives, no file of the process may grow beyond the given size: a write beyond

@@ -3,9 +3,12 @@
 # The portable zip under Wine: unpacked into a folder with a Cyrillic name, its program is a
 # window program (no console) with the icon and the version in its resources; started from
 # there with no other search path, it loads every DLL and plugin of the folder and no DLL
-# from outside it but Wine's own system DLLs; «Выход» with nothing to lose ends it at once.
+# from outside it but Wine's own system DLLs. The prefix has no fonts of Wine's own: the
+# notepad's «Шрифт» opens the font dialog all the same, and Escape closes it. «Выход» with
+# nothing to lose ends the program at once.
 # Usage: portable_zip.sh WINE64 ZIP VERSION ARTIFACTS
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../e2e/notepad_steps.sh"
 zip=$(realpath "$2")
 version=$3
 
@@ -37,6 +40,18 @@ printf '#!/bin/sh\nWINEDEBUG=+loaddll exec "%s" "%s" 2>"%s"\n' "$wine64" "$exe" 
 chmod +x "$work/unpacked-program"
 program=$work/unpacked-program
 start_program
+
+open_notepad
+step "without Wine's fonts, the notepad's «Шрифт» opens the font dialog"
+click_menu_title "$notepad" 3
+font_dialog=$(poll 10 find_window '^Выбор шрифта$') || {
+  grep -a 'Unhandled' "$work/loaded" && fail "the program crashed"
+  fail "no font dialog"
+}
+shot font-dialog
+press "$font_dialog" Escape
+poll 5 is_gone "$font_dialog" || fail "Escape did not close the font dialog"
+expect_running
 
 step "«Выход» with nothing to lose ends the program at once"
 choose_from_file_menu "$main" 3

@@ -5,8 +5,6 @@
 # «Восстановить их?» before the main window, Yes brings the variant back, and «Выход» then
 # leaves no copy behind.
 # Usage: recovery.sh WINE64 ZIP ARTIFACTS
-# The program speaks Wine's display language: English in a fresh prefix under the C locale.
-export E2E_LANGUAGE=${E2E_LANGUAGE:-en}
 source "$(dirname "$0")/lib.sh"
 case $e2e_language in
   ru) recovery_title="Восстановление" ;;
