@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notepad/text_file_format.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include <QIODevice>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include "notepad/windows_1251.h"
 
 namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
 
 // The encoding a UTF-16 byte order mark at the start names, if any.
 std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray& bytes)
@@ -185,34 +181,63 @@ NotepadText inNotepadForm(QString text)
 
 bool writeNotepadFile(QIODevice& device, const QString& text)
 {
-    constexpr qsizetype kPiece = 64 * 1024;  // characters
+    // The text is encoded once, character by character, into one buffer that goes out each
+    // time it is nearly full: no copy of the whole text, and no second scan of any piece.
+    constexpr qsizetype kBufferBytes = 256 * 1024;
+    constexpr qsizetype kMostBytesOfOne = 4;  // a surrogate pair; every other unit takes at most 3
+    QByteArray buffer(kBufferBytes + kMostBytesOfOne, Qt::Uninitialized);
+    char* const first = buffer.data();
+    char* out = first;
+    const auto put = [&out](char32_t code) {
+        if (code < 0x80) {
+            *out++ = char(code);
+        } else if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        }
+    };
+    const auto flush = [&] {
+        const qint64 size = out - first;
+        out = first;
+        return device.write(first, size) == size;
+    };
     // A text that starts with U+FEFF would start the file with the bytes of a byte order mark,
     // which opening drops; a mark written before it keeps that character.
-    const QStringEncoder::Flags flags =
-        text.startsWith(QChar::ByteOrderMark) ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default;
-    // Keeps its state between pieces, so a surrogate pair split between two still encodes whole.
-    QStringEncoder encoder(QStringConverter::Utf8, flags);
-    const auto write = [&](QStringView piece) {
-        // A NUL byte would make the file one that opening refuses as binary; the character
-        // goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
-        const QByteArray bytes =
-            piece.contains(QChar(u'\0'))
-                ? QByteArray(encoder(piece.toString().replace(QChar(u'\0'), QChar::ReplacementCharacter)))
-                : QByteArray(encoder(piece));
-        return device.write(bytes) == bytes.size();
-    };
-    for (qsizetype at = 0; at < text.size(); at += kPiece) {
-        QStringView piece = QStringView(text).sliced(at, std::min(kPiece, text.size() - at));
-        for (qsizetype separator = piece.indexOf(QChar::LineSeparator); separator >= 0;
-             separator = piece.indexOf(QChar::LineSeparator)) {
-            if (!write(piece.first(separator)) || !write(kLineEnd))
-                return false;
-            piece = piece.sliced(separator + 1);
+    if (text.startsWith(QChar::ByteOrderMark))
+        put(QChar::ByteOrderMark);
+    const auto* s = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = s + text.size();
+    while (s < end) {
+        const char16_t c = *s++;
+        if (c == 0) {
+            // A NUL byte would make the file one that opening refuses as binary; the character
+            // goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
+            put(QChar::ReplacementCharacter);
+        } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (!QChar::isSurrogate(c)) {
+            put(c);
+        } else if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
+            put(QChar::surrogateToUcs4(c, *s++));
+        } else {
+            put(QChar::ReplacementCharacter);  // a surrogate without its partner is no character
         }
-        if (!write(piece))
+        if (out - first >= kBufferBytes && !flush())
             return false;
     }
-    return write(kLineEnd);
+    *out++ = '\r';
+    *out++ = '\n';
+    return flush();
 }
 
 NotepadText decodeNotepadFile(const QByteArray& bytes)

@@ -51,7 +51,8 @@ void changeFont(QPlainTextEdit* edit, Change change)
 MultiLineTextBox::MultiLineTextBox(QPlainTextEdit* edit) : ControlHandle("MultiLineTextBox", edit), edit_(edit) {}
 QPlainTextEdit* MultiLineTextBox::edit() const { return &boundObject(edit_, kind()); }
 
-QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
+QString MultiLineTextBox::text() const { return withLineEnds(rawText()); }
+QString MultiLineTextBox::rawText() const { return edit()->document()->toRawText(); }
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }
 void MultiLineTextBox::replaceText(const QString& text)
 {

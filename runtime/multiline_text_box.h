@@ -20,6 +20,10 @@ public:
     QPlainTextEdit* edit() const;
 
     QString text() const;
+    // The text as the box holds it, each line ended by U+2029 (QChar::ParagraphSeparator)
+    // instead of CR LF, without the rewriting that text() does: for a writer that turns the
+    // separators into line ends as it goes.
+    QString rawText() const;
     void setText(const QString& text);
     // Replaces the whole text as one edit, which Undo takes back in one step; the caret
     // goes to the start, as after setText.
