@@ -37,6 +37,17 @@ QString withLineEnds(QString text)
     return text;
 }
 
+// Forgets every undo step so far, and the texts that they would bring back. The document
+// keeps every text ever inserted or taken away in one store while undo is on, even once its
+// steps are cleared; only switching undo off compacts that store to the text shown.
+void letGoOfHistory(QTextDocument* document)
+{
+    if (!document->isUndoRedoEnabled())
+        return;
+    document->setUndoRedoEnabled(false);
+    document->setUndoRedoEnabled(true);
+}
+
 // Changes one property of the box's font, keeping the others.
 template <typename Change>
 void changeFont(QPlainTextEdit* edit, Change change)
@@ -57,6 +68,7 @@ void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text)
 void MultiLineTextBox::replaceText(const QString& text)
 {
     const bool same = text.isEmpty() && isEmpty();
+    letGoOfHistory(edit()->document());
     QTextCursor cursor = edit()->textCursor();
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);

@@ -26,7 +26,8 @@ public:
     QString rawText() const;
     void setText(const QString& text);
     // Replaces the whole text as one edit, which Undo takes back in one step; the caret
-    // goes to the start, as after setText.
+    // goes to the start, as after setText. The steps before it go, so that the box holds at
+    // most the text shown and the one replaced last, however many replacements there are.
     void replaceText(const QString& text);
     // Adds text at the end, a piece at a time, asking goOn after each piece with the
     // characters added so far whether to go on. Stopped, it takes the added text out again and

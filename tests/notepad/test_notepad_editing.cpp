@@ -37,6 +37,7 @@ private slots:
     void editMenuEnablesWhatCanAct();
     void editCommands_data();
     void editCommands();
+    void undoBringsBackOnlyTheLastReplacedText();
     void pasteFromAnEmptyClipboard_data();
     void pasteFromAnEmptyClipboard();
     void font_data();
@@ -164,6 +165,29 @@ void NotepadEditingTest::pasteFromAnEmptyClipboard()
         f.w().mnuEPaste.action()->trigger();
     }
     QCOMPARE(f.notepad.text(), QStringLiteral("текст"));
+}
+
+// Each replacement of the whole text lets go of the texts replaced before it, so that the
+// memory stays bounded however many replacements there are; Ctrl+Z still brings back the
+// text that the last one took away, and Ctrl+Y the replacement again.
+void NotepadEditingTest::undoBringsBackOnlyTheLastReplacedText()
+{
+    NotepadFixture f;
+    QPlainTextEdit* edit = f.w().Text1.edit();
+    f.notepad.setText(QStringLiteral("first\r\n"));
+    QTest::keyClicks(edit, QStringLiteral("typed "));
+    f.notepad.setText(QStringLiteral("second\r\n"));
+    QTest::keyClicks(edit, QStringLiteral("more "));
+    const QString beforeLast = f.notepad.text();
+    f.notepad.setText(QStringLiteral("third\r\n"));
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.notepad.text(), beforeLast);
+    QVERIFY(!edit->document()->isUndoAvailable());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.notepad.text(), beforeLast);
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f.notepad.text(), QStringLiteral("third\r\n"));
 }
 
 void NotepadEditingTest::font_data()
