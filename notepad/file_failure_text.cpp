@@ -96,6 +96,11 @@ QString openFailureText(const QString& path, OpenFailure failure)
     case OpenFailure::NotRegularFile: reason = QStringLiteral("Это не обычный файл, а устройство или канал."); break;
     case OpenFailure::TooLarge: reason = QStringLiteral("Файл слишком большой: ") + notepadLimits(); break;
     case OpenFailure::TooManyLines: reason = QStringLiteral("В файле слишком много строк: ") + notepadLimits(); break;
+    case OpenFailure::LineTooLong:
+        reason = QStringLiteral("В файле есть строка длиннее %1 млн знаков: блокнот показывает строки только до "
+                                "этой длины.")
+                     .arg(kLongestNotepadLine / 1'000'000);
+        break;
     case OpenFailure::NotText: reason = QStringLiteral("Это не текстовый файл."); break;
     case OpenFailure::Unreadable:
         reason = QFileInfo(path).isReadable() ? QStringLiteral("Файл не удаётся прочитать.")

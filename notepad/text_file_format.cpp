@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notepad/text_file_format.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -113,16 +114,22 @@ NotepadText inNotepadForm(QString text)
     QChar* data = text.data();  // the string is this function's own: no copy is made
     qsizetype added = 0;        // characters that the line ends need beyond their own
     qint64 bytes = 0;
+    qsizetype lineStart = 0;
+    const auto endLine = [&](qsizetype at) {
+        result.longestLine = std::max(result.longestLine, at - lineStart);
+        ++result.lineCount;
+    };
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();
         if (c < 0x80) {
             if (c == u'\r' || c == u'\n') {
-                ++result.lineCount;
+                endLine(i);
                 bytes += 2;
                 if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
                     ++i;
                 else
                     ++added;
+                lineStart = i + 1;
                 continue;
             }
             if (c == 0)
@@ -134,7 +141,8 @@ NotepadText inNotepadForm(QString text)
             bytes += 4;
             ++i;
         } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-            ++result.lineCount;
+            endLine(i);
+            lineStart = i + 1;
             bytes += 2;
             ++added;
         } else {
@@ -147,7 +155,7 @@ NotepadText inNotepadForm(QString text)
     }
     const bool lastLineOpen = size > 0 && !isLineEnd(data[size - 1]);
     if (lastLineOpen) {
-        ++result.lineCount;
+        endLine(size);
         bytes += 2;
     }
     if (added > 0 || lastLineOpen) {

@@ -25,7 +25,8 @@ struct NotepadText {
     // file would refuse (a lone surrogate, U+FDD0, U+FDD1, U+0000) becomes U+FFFD.
     QString lines;
     qsizetype lineCount = 0;
-    qint64 utf8Bytes = 0;  // the size of lines in UTF-8: what a save writes for them
+    qsizetype longestLine = 0;  // in UTF-16 units, without its line end
+    qint64 utf8Bytes = 0;       // the size of lines in UTF-8: what a save writes for them
     // The bytes of a file read as UTF-8 that were not UTF-8, each sequence of them now U+FFFD.
     qint64 replacedBytes = 0;
 };

@@ -91,14 +91,14 @@ bool MultiLineTextBox::appendText(const QString& text, const std::function<bool(
     const int start = end.position();
     bool whole = true;
     for (qsizetype at = 0; at < text.size() && whole;) {
-        // A piece ends after a line end where it can, and never inside CR LF or a surrogate pair.
+        // A piece ends after a line end. A line longer than a piece goes in whole: the box lays
+        // a line out again each time characters join it, which for a long line added a piece
+        // at a time would take a time growing with the square of its length.
         qsizetype next = std::min(at + kPiece, text.size());
         if (next < text.size()) {
             const qsizetype lineEnd = text.lastIndexOf(u'\n', next - 1);
-            if (lineEnd >= at)
-                next = lineEnd + 1;
-            else if (text[next - 1] == u'\r' || text[next - 1].isHighSurrogate())
-                ++next;
+            const qsizetype wholeLineEnd = lineEnd >= at ? lineEnd : text.indexOf(u'\n', next);
+            next = wholeLineEnd < 0 ? text.size() : wholeLineEnd + 1;
         }
         end.insertText(text.sliced(at, next - at));
         at = next;

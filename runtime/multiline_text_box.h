@@ -29,7 +29,7 @@ public:
     // goes to the start, as after setText. The steps before it go, so that the box holds at
     // most the text shown and the one replaced last, however many replacements there are.
     void replaceText(const QString& text);
-    // Adds text at the end, a piece at a time, asking goOn after each piece with the
+    // Adds text at the end, a piece of whole lines at a time, asking goOn after each piece with the
     // characters added so far whether to go on. Stopped, it takes the added text out again and
     // returns false. Either way the box keeps no undo steps, as after setText.
     bool appendText(const QString& text, const std::function<bool(qsizetype added)>& goOn);

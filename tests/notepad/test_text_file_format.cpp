@@ -16,6 +16,8 @@ private slots:
     void decode();
     void measures_data();
     void measures();
+    void longestLine_data();
+    void longestLine();
     void textOrBinary_data();
     void textOrBinary();
     void windows1251AsTheSystemDecodesIt();
@@ -168,6 +170,27 @@ void TextFileFormatTest::measures()
     QCOMPARE(text.utf8Bytes, utf8Bytes);
     QCOMPARE(text.replacedBytes, replacedBytes);
     QCOMPARE(text.utf8Bytes, text.lines.toUtf8().size());
+}
+
+void TextFileFormatTest::longestLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("longest");
+    QTest::newRow("empty file") << QByteArray() << qsizetype(0);
+    QTest::newRow("empty lines") << QByteArray("\r\n\n\r") << qsizetype(0);
+    QTest::newRow("no line end of any kind is counted") << QByteArray("ab\r\nabc\nabcd\rabcde\xE2\x80\xA8"
+                                                                      "a")
+                                                        << qsizetype(5);
+    QTest::newRow("the last line, without a line end") << QByteArray("ab\r\nabc") << qsizetype(3);
+    QTest::newRow("a surrogate pair is two units") << QByteArray("\xF0\x9F\x98\x80\r\na") << qsizetype(2);
+}
+
+// The line whose layout the text box could not afford is found before anything is shown.
+void TextFileFormatTest::longestLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, longest);
+    QCOMPARE(decodeNotepadFile(bytes).longestLine, longest);
 }
 
 void TextFileFormatTest::textOrBinary_data()
