@@ -2,6 +2,8 @@
 #include "notepad/text_file_format.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -225,6 +227,26 @@ bool writeNotepadFile(QIODevice& device, const QString& text)
     const auto* s = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* const end = s + text.size();
     while (s < end) {
+        // Four characters at a time while they are ASCII but NUL, as most of a list of variants is.
+        // With no lane above 0x7F, subtracting 1 from each borrows into a lane's top bit only
+        // from a lane that is 0.
+        constexpr std::uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80, kOnes = 0x0001'0001'0001'0001,
+                                kTops = 0x8000'8000'8000'8000;
+        if (end - s >= 4) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, s, sizeof four);
+            if ((four & kAboveAscii) == 0 && ((four - kOnes) & ~four & kTops) == 0) {
+                out[0] = char(s[0]);
+                out[1] = char(s[1]);
+                out[2] = char(s[2]);
+                out[3] = char(s[3]);
+                out += 4;
+                s += 4;
+                if (out - first >= kBufferBytes && !flush())
+                    return false;
+                continue;
+            }
+        }
         const char16_t c = *s++;
         if (c == 0) {
             // A NUL byte would make the file one that opening refuses as binary; the character
