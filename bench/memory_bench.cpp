@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
 #include "process_memory.h"
@@ -20,7 +22,13 @@ public:
     msg::Answer MsgBox(const QString&, msg::Style, const QString&) override { return msg::Yes; }
 };
 
-double residentMb() { return double(residentBytes()) / (1 << 20); }
+// The resident memory once the heap has given back to the system what is free at its end and
+// in whole pages, so that what earlier benchmarks freed does not hide a growth.
+double residentMb()
+{
+    malloc_trim(0);
+    return double(residentBytes()) / (1 << 20);
+}
 
 // The argument: how many draws after the list first fills (each of them an export).
 void exportsMemory(benchmark::State& state)

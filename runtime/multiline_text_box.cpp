@@ -2,6 +2,7 @@
 #include "runtime/multiline_text_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -37,16 +38,29 @@ QString withLineEnds(QString text)
     return text;
 }
 
-// Forgets every undo step so far, and the texts that they would bring back. The document
-// keeps every text ever inserted or taken away in one store while undo is on, even once its
-// steps are cleared; only switching undo off compacts that store to the text shown.
-void letGoOfHistory(QTextDocument* document)
-{
-    if (!document->isUndoRedoEnabled())
-        return;
-    document->setUndoRedoEnabled(false);
-    document->setUndoRedoEnabled(true);
-}
+// The undo step of a replacement of the whole text: undone, it brings back the text that the
+// replacement took away; redone, the text it put in. It holds only the one of the two that
+// is not shown, taking the other as it goes.
+class ReplacementStep : public QAbstractUndoItem {
+public:
+    ReplacementStep(QTextDocument* document, QString replaced) : document_(document), other_(std::move(replaced)) {}
+    void undo() override { swap(); }
+    void redo() override { swap(); }
+
+private:
+    // Runs inside the document's own undo or redo, which records nothing meanwhile.
+    void swap()
+    {
+        QString shown = document_->toRawText();
+        QTextCursor cursor(document_);
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(other_);
+        other_ = std::move(shown);
+    }
+
+    QTextDocument* document_;
+    QString other_;
+};
 
 // Changes one property of the box's font, keeping the others.
 template <typename Change>
@@ -67,16 +81,14 @@ QString MultiLineTextBox::rawText() const { return edit()->document()->toRawText
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }
 void MultiLineTextBox::replaceText(const QString& text)
 {
-    const bool same = text.isEmpty() && isEmpty();
-    letGoOfHistory(edit()->document());
-    QTextCursor cursor = edit()->textCursor();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.movePosition(QTextCursor::Start);
-    edit()->setTextCursor(cursor);
-    // An empty text written over an empty one changes nothing in the box, yet is a write.
-    if (same)
-        emit edit()->textChanged();
+    QTextDocument* document = edit()->document();
+    QString replaced = rawText();
+    // Written anew, the document lets go of its history and of its store of every text it has
+    // held, which it keeps while undo is on, even once the history is cleared; the one step
+    // that the replacement adds keeps the text it replaced.
+    edit()->setPlainText(text);
+    if (document->isUndoRedoEnabled())
+        document->appendUndoItem(new ReplacementStep(document, std::move(replaced)));
 }
 bool MultiLineTextBox::isEmpty() const { return edit()->document()->isEmpty(); }
 

@@ -169,7 +169,7 @@ void NotepadEditingTest::pasteFromAnEmptyClipboard()
 
 // Each replacement of the whole text lets go of the texts replaced before it, so that the
 // memory stays bounded however many replacements there are; Ctrl+Z still brings back the
-// text that the last one took away, and Ctrl+Y the replacement again.
+// text that the last one took away, after what was typed since, and Ctrl+Y goes forward again.
 void NotepadEditingTest::undoBringsBackOnlyTheLastReplacedText()
 {
     NotepadFixture f;
@@ -180,14 +180,24 @@ void NotepadEditingTest::undoBringsBackOnlyTheLastReplacedText()
     QTest::keyClicks(edit, QStringLiteral("more "));
     const QString beforeLast = f.notepad.text();
     f.notepad.setText(QStringLiteral("third\r\n"));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    const QString typedLast = f.notepad.text();
 
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    const auto keys = [&](Qt::Key key, int times) {
+        for (int k = 0; k < times; ++k)
+            QTest::keyClick(edit, key, Qt::ControlModifier);
+    };
+    keys(Qt::Key_Z, 1);
+    QCOMPARE(f.notepad.text(), QStringLiteral("third\r\n"));
+    keys(Qt::Key_Z, 1);
     QCOMPARE(f.notepad.text(), beforeLast);
     QVERIFY(!edit->document()->isUndoAvailable());
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    keys(Qt::Key_Z, 1);
     QCOMPARE(f.notepad.text(), beforeLast);
-    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(f.notepad.text(), QStringLiteral("third\r\n"));
+    keys(Qt::Key_Y, 2);
+    QCOMPARE(f.notepad.text(), typedLast);
+    keys(Qt::Key_Z, 2);
+    QCOMPARE(f.notepad.text(), beforeLast);
 }
 
 void NotepadEditingTest::font_data()
