@@ -7,7 +7,7 @@ WERROR ?= OFF
 # The benchmarks are built only for make bench.
 BENCHMARKS ?= OFF
 
-.PHONY: run test test-asan fuzz build configure deps bench package pictures windows test-windows clean
+.PHONY: run test test-asan fuzz build configure deps bench package pictures translations windows test-windows clean
 
 # Only the program, so that the first run does not wait for the tests and benchmarks.
 run: configure
@@ -85,6 +85,11 @@ test-windows: windows deps
 # Redraws the committed pictures in pictures/png and pictures/ready from their drawing program.
 pictures: build
 	./$(BUILD_DIR)/pictures/draw-pictures pictures
+
+# Brings the English translation up to date with the program's texts (lupdate); the new
+# texts are then translated in translations/lottery-generator_en.ts.
+translations: deps
+	./translations/update.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) $(WINDOWS_TEST_DIR) $(DIST_DIR)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
     // The main window has no close box; the program ends through its exit menu entry.
     app.setQuitOnLastWindowClosed(false);
-    installRussianTranslation(app);
+    installTranslations(app, QLocale::system().uiLanguages());
     installFontSubstitutes();
 
     QtRuntime runtime;

@@ -26,7 +26,7 @@ struct LotteryMode {
     int extraCount;
     QStringView exportTitle;          // the export's title from Pas and Save
     QStringView exitTitle;            // and from Exit, which writes the Russian ones without the letter l
-    QStringView extraCaption;         // Label4 above the extra boxes; empty when hidden
+    const char* extraCaption;         // Label4 above the extra boxes, translated; empty when hidden
     QStringView toggleCaption;        // Label6, naming the other lottery of a shared ticket; empty when hidden
     Button Form1Module::*start;       // the start button shown: Knopka (Timer1) or Knopka2 (Timer2)
     MenuItem Form1Module::*entry;     // the menu entry checked; none where the toggle label chooses it
@@ -38,12 +38,12 @@ using M = Form1Module;
 // clang-format off
 inline constexpr std::array<LotteryMode, 6> kLotteryModes{{
 // lottery               title                 ticket six    main  extra  count     export title         exit title          Label4              Label6          start        entry      mode button
-{Lottery::SixOf45,      u"Спортлото 6 из 45", 2,     true,  46,   0,     6, 0,     u"Sportloto 6 x 45", u"Sportoto 6 x 45", u"",               u"",            &M::Knopka,  &M::A6x45, &M::Knopka6_45},
-{Lottery::FiveOf36,     u"Спортлото 5 из 36", 1,     false, 37,   5,     5, 1,     u"Sportloto 5 x 36", u"Sportoto 5 x 36", u"Дополнительный", u"",            &M::Knopka2, &M::A5x36, &M::Knopka5_36},
-{Lottery::EuroMillions, u"EuroMillions",      3,     false, 51,   13,    5, 2,     u"EuroMillions",     u"EuroMillions",    u"Lucky Stars",    u"EuroJackpot", &M::Knopka2, &M::A5x50, &M::Knopka550},
-{Lottery::EuroJackpot,  u"EuroJackpot",       3,     false, 51,   11,    5, 2,     u"EuroJackpot",      u"EuroJackpot",     u"Euro Stars",     u"EuroMillions",&M::Knopka2, nullptr,   nullptr},
-{Lottery::PowerBall,    u"PowerBall",         5,     false, 70,   27,    5, 1,     u"PowerBall",        u"PowerBall",       u"Power Ball",     u"",            &M::Knopka2, &M::A5x59, &M::Knopka559},
-{Lottery::MegaMillions, u"MegaMillions",      4,     false, 71,   26,    5, 1,     u"MegaMillions",     u"MegaMillions",    u"Mega Ball",      u"",            &M::Knopka2, &M::A5x75, &M::Knopka575},
+{Lottery::SixOf45,      u"Спортлото 6 из 45", 2,     true,  46,   0,     6, 0,     u"Sportloto 6 x 45", u"Sportoto 6 x 45", "",               u"",            &M::Knopka,  &M::A6x45, &M::Knopka6_45},
+{Lottery::FiveOf36,     u"Спортлото 5 из 36", 1,     false, 37,   5,     5, 1,     u"Sportloto 5 x 36", u"Sportoto 5 x 36", QT_TRANSLATE_NOOP("Form1", "Дополнительный"), u"",            &M::Knopka2, &M::A5x36, &M::Knopka5_36},
+{Lottery::EuroMillions, u"EuroMillions",      3,     false, 51,   13,    5, 2,     u"EuroMillions",     u"EuroMillions",    "Lucky Stars",    u"EuroJackpot", &M::Knopka2, &M::A5x50, &M::Knopka550},
+{Lottery::EuroJackpot,  u"EuroJackpot",       3,     false, 51,   11,    5, 2,     u"EuroJackpot",      u"EuroJackpot",     "Euro Stars",     u"EuroMillions",&M::Knopka2, nullptr,   nullptr},
+{Lottery::PowerBall,    u"PowerBall",         5,     false, 70,   27,    5, 1,     u"PowerBall",        u"PowerBall",       "Power Ball",     u"",            &M::Knopka2, &M::A5x59, &M::Knopka559},
+{Lottery::MegaMillions, u"MegaMillions",      4,     false, 71,   26,    5, 1,     u"MegaMillions",     u"MegaMillions",    "Mega Ball",      u"",            &M::Knopka2, &M::A5x75, &M::Knopka575},
 }};
 // clang-format on
 }  // namespace lottery_catalogue

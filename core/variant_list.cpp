@@ -3,6 +3,8 @@
 // the delete and clear buttons.
 #include "core/variant_list.h"
 
+#include <QCoreApplication>
+
 #include "core/lottery_signs.h"
 #include "core/outcalls.h"
 #include "runtime/runtime.h"
@@ -68,14 +70,15 @@ void VariantList::AddVariant()
 
     m_.Text(kLastSlot).setText(line);
     s.VariantLines[kLastSlot] = m_.Text(kLastSlot).text();
-    s.MainTop = qint16(rt_.MsgBox(QStringLiteral("18 вариантов заполнены\r\n"
-                                                 "Это 3 билета лотереи, с 6 полями в каждом. Сохранить варианты?"),
-                                  msg::YesNoQuestion));
+    s.MainTop = qint16(rt_.MsgBox(
+        QCoreApplication::translate("Form1", "18 вариантов заполнены\r\n"
+                                             "Это 3 билета лотереи, с 6 полями в каждом. Сохранить варианты?"),
+        msg::YesNoQuestion));
     if (s.MainTop == qint16(msg::Yes)) {
         export_.Pas();
         return;
     }
-    rt_.MsgBox(QStringLiteral("Все варианты будут удалены"), msg::OkOnly);
+    rt_.MsgBox(QCoreApplication::translate("Form1", "Все варианты будут удалены"), msg::OkOnly);
     ClearVariants();
 }
 
@@ -100,12 +103,12 @@ void VariantList::Delet()
 
 void VariantList::Udalit_Click()
 {
-    m_.state.MainTop =
-        qint16(rt_.MsgBox(QStringLiteral("Вы действительно хотите удалить варианты?"), msg::YesNoQuestion));
+    m_.state.MainTop = qint16(rt_.MsgBox(
+        QCoreApplication::translate("Form1", "Вы действительно хотите удалить варианты?"), msg::YesNoQuestion));
     if (m_.state.MainTop == qint16(msg::Yes))
         ClearVariants();
     else
-        rt_.MsgBox(QStringLiteral("Сохраните варианты: Файл - Сохранить"), msg::OkOnly);
+        rt_.MsgBox(QCoreApplication::translate("Form1", "Сохраните варианты: Файл - Сохранить"), msg::OkOnly);
 }
 
 void VariantList::Clear_Click()

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/file_menu.h"
 
+#include <utility>
+
+#include <QCoreApplication>
+
 #include "export/export_text.h"
 #include "export/title_rule.h"
 #include "notepad/notepad.h"
@@ -21,14 +25,28 @@ FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
         if (ending_)
             rt_.End();
     });
+    QObject::connect(&notepad_, &Notepad::openEnded, &connections_, [this] {
+        for (const QString& text : std::exchange(waitingForOpen_, {}))
+            showInNotepad(text);
+    });
 }
 
+void FileMenu::showInNotepad(const QString& text)
+{
+    if (notepad_.isOpening()) {
+        waitingForOpen_.append(text);
+        return;
+    }
+    notepad_.Show();
+    notepad_.setText(text);
+}
+
+// The text is made now, from the variants as the user agreed to save them.
 void FileMenu::showExport()
 {
-    notepad_.Show();
     const QString date = rt_.currentDateText();
     const QString time = rt_.currentTimeText();
-    notepad_.setText(exportText(m_.state.LotteryTitle, m_.state.VariantLines, date, time));
+    showInNotepad(exportText(m_.state.LotteryTitle, m_.state.VariantLines, date, time));
 }
 
 void FileMenu::Pas()
@@ -41,7 +59,8 @@ void FileMenu::Save_Click()
 {
     setLotteryTitle(m_.signs, m_.state.LotteryTitle, Producer::PasOrSave);
     if (m_.Text(0).text().isEmpty()) {
-        m_.state.MainTop = qint16(rt_.MsgBox(QStringLiteral("Вариантов для сохранения нет."), msg::OkOnly));
+        m_.state.MainTop =
+            qint16(rt_.MsgBox(QCoreApplication::translate("Form1", "Вариантов для сохранения нет."), msg::OkOnly));
         return;
     }
     showExport();
@@ -56,8 +75,8 @@ void FileMenu::Exit_Click()
         rt_.End();
         return;
     }
-    m_.state.MainTop =
-        qint16(rt_.MsgBox(QStringLiteral("Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
+    m_.state.MainTop = qint16(rt_.MsgBox(
+        QCoreApplication::translate("Form1", "Закрытие программы.\r\nВы хотите продолжить?"), msg::YesNoQuestion));
     if (m_.state.MainTop == qint16(msg::Yes)) {
         m_.window.hide();
         const bool wasOpen = notepad_.isOpen();
@@ -81,8 +100,4 @@ bool FileMenu::Exit_Session()
     return ending_ && !notepad_.isOpen();
 }
 
-void FileMenu::Open_Click()
-{
-    notepad_.Show();
-    notepad_.setText({});
-}
+void FileMenu::Open_Click() { showInNotepad({}); }

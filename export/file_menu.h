@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "core/control_arrays.h"
 #include "core/lottery_signs.h"
@@ -46,11 +47,15 @@ public:
 private:
     // Shows the notepad with the export text, replacing whatever it held.
     void showExport();
+    // Shows the notepad with text in place of whatever it held; while the notepad reads a
+    // file, once it has ended, so that nothing is mixed into the file's text.
+    void showInNotepad(const QString& text);
 
     FileMenuView m_;
     Runtime& rt_;
     Notepad& notepad_;
-    bool ending_ = false;  // the user has agreed to leave; the program ends when the notepad closes
+    bool ending_ = false;         // the user has agreed to leave; the program ends when the notepad closes
+    QStringList waitingForOpen_;  // texts to show once the notepad's open has ended, in order
     // Holds the connection to the notepad's closing, which goes with the menu.
     QObject connections_;
 };

@@ -3,6 +3,7 @@
 // its handle names, bound to that handle; then stacking and tab order.
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QStyle>
 #include <QStyleOption>
@@ -21,6 +22,8 @@
 namespace {
 
 using namespace layout_table;
+
+QString translated(const char* text) { return QCoreApplication::translate("Form1", text); }
 
 template <class... F>
 struct Overloaded : F... {
@@ -84,7 +87,7 @@ TextBoxWidget* makeTextBox(const ControlRow& row, QWidget* parent)
     // the font changes.
     box->setVisible(row.visible);
     applyLook(box, row.look, QPalette::Base, QPalette::Text);
-    box->setText(row.text.toString());
+    box->setText(translated(row.text));
     box->setAlignment(row.look.align);
     return box;
 }
@@ -93,7 +96,7 @@ TextBoxWidget* makeTextBox(const ControlRow& row, QWidget* parent)
 // keeps its picture; the others fade theirs while disabled.
 CommandButton* makeButton(const ControlRow& row, QWidget* parent)
 {
-    auto* button = new CommandButton(row.text.toString(), parent);
+    auto* button = new CommandButton(translated(row.text), parent);
     applyLook(button, row.look, QPalette::Button, QPalette::ButtonText);
     if (row.picture == Artwork::None)
         return button;
@@ -114,7 +117,7 @@ ClickableLabel* makeLabel(const ControlRow& row, QWidget* parent)
 {
     auto* label = new ClickableLabel(parent);
     label->setFocusPolicy(Qt::NoFocus);
-    label->setText(row.text.toString());
+    label->setText(translated(row.text));
     label->setAlignment(row.look.align);
     applyLook(label, row.look, QPalette::Window, QPalette::WindowText);
     return label;
@@ -190,10 +193,10 @@ Form1::BuiltControls Form1::buildControls(QWidget* inner, FontConfigurationReade
                 continue;
             QWidget* widget = buildAndBind(row, m_, inner);
             widget->setObjectName(QString::fromLatin1(row.name));
-            if (!row.toolTip.isEmpty())
-                widget->setToolTip(row.toolTip.toString());
-            if (!row.accessibleName.isEmpty())
-                widget->setAccessibleName(row.accessibleName.toString());
+            if (*row.toolTip)
+                widget->setToolTip(translated(row.toolTip));
+            if (*row.accessibleName)
+                widget->setAccessibleName(translated(row.accessibleName));
             twips::place(widget, QRect(row.left, row.top, row.width, row.height));
             widget->setVisible(row.visible);
             widget->setEnabled(row.enabled);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/focus_and_about.h"
 
+#include <QCoreApplication>
+
 #include "build_info.h"
 #include "core/form1_module.h"
 #include "runtime/runtime.h"
@@ -29,8 +31,9 @@ void FocusAndAbout::shar_Click(int) { Fokus(); }
 
 void FocusAndAbout::About_Click()
 {
-    rt_.MsgBox(
-        QStringLiteral("Генератор лотерейных номеров, версия v." LOTTERY_VERSION_MAJOR ", создан на C++ и Qt.\r\n")
-            + QStringLiteral("Автор: " LOTTERY_AUTHOR ", " LOTTERY_WEB_ADDRESS ", " LOTTERY_EMAIL),
-        msg::OkOnly);
+    rt_.MsgBox(QCoreApplication::translate(
+                   "Form1", "Генератор лотерейных номеров, версия v.%1, создан на C++ и Qt.\r\nАвтор: %2")
+                   .arg(QStringLiteral(LOTTERY_VERSION_MAJOR),
+                        QStringLiteral(LOTTERY_AUTHOR ", " LOTTERY_WEB_ADDRESS ", " LOTTERY_EMAIL)),
+               msg::OkOnly);
 }

@@ -48,7 +48,7 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_.window = Window(this);
-    buildMenuBar(*menuBar(), m_, layout_table::menus());
+    buildMenuBar(*menuBar(), m_, layout_table::menus(), "Form1");
     QWidget* inner = buildInnerArea();
     const BuiltControls built = buildControls(inner, fontConfiguration);
     stackControls(built, inner);

@@ -11,7 +11,9 @@
 #include "runtime/menu_bar.h"
 
 // The designed layout of the main window, one row a control, in stacking order from front
-// to back (text boxes and buttons always stand in front of labels and pictures).
+// to back (text boxes and buttons always stand in front of labels and pictures). Its texts
+// are Russian, those marked for translation translated in the context "Form1" as the
+// window is built; lottery names are not marked and stay as they are in every language.
 namespace layout_table {
 
 // The pictures a control can show; see mainwin/pictures.h. StartDown is the start
@@ -64,12 +66,12 @@ struct ControlRow {
     Binding binding;
     int left, top, width, height;  // twips
     bool visible, enabled;
-    QStringView text;  // text or caption
+    const char* text;  // text or caption, UTF-8
     Look look;
-    QStringView toolTip;
+    const char* toolTip;
     int tab;          // tab index, -1 for controls that take no focus
     Artwork picture;  // a button's or picture's picture
-    QStringView accessibleName;
+    const char* accessibleName;
 };
 
 std::span<const ControlRow> controls();

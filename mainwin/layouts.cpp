@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/layouts.h"
 
+#include <QCoreApplication>
+
 #include "core/draw.h"
 #include "core/lottery_signs.h"
 #include "core/outcalls.h"
@@ -63,8 +65,8 @@ Layouts::Layouts(const LayoutsView& view, Runtime& runtime, const Draw& draw, Va
 
 void Layouts::offerToSave()
 {
-    m_.state.MainTop =
-        qint16(rt_.MsgBox(QStringLiteral("Варианты будут удалены.\r\nСохранить варианты?"), msg::YesNoQuestion));
+    m_.state.MainTop = qint16(rt_.MsgBox(
+        QCoreApplication::translate("Form1", "Варианты будут удалены.\r\nСохранить варианты?"), msg::YesNoQuestion));
     if (m_.state.MainTop == qint16(msg::Yes))
         export_.Pas();
 }
@@ -99,7 +101,7 @@ void Layouts::Label6_Click()
     } else if (shown == Lottery::EuroMillions) {
         const LotteryMode& jackpot = modeOf(Lottery::EuroJackpot);
         m_.Text19.setText(jackpot.title.toString());
-        m_.Label4.setCaption(jackpot.extraCaption.toString());
+        m_.Label4.setCaption(QCoreApplication::translate("Form1", jackpot.extraCaption));
         m_.Label6.setCaption(jackpot.toggleCaption.toString());
     }
 }
@@ -129,7 +131,7 @@ void Layouts::layOut(const LotteryLayout& lottery)
     m_.Text19.setWidth(lottery.titleWidth);
     place(m_.Label4, lottery.label4);
     if (lottery.label4.shown)
-        m_.Label4.setCaption(mode.extraCaption.toString());
+        m_.Label4.setCaption(QCoreApplication::translate("Form1", mode.extraCaption));
     place(m_.Label6, lottery.label6);
     if (lottery.label6.shown)
         m_.Label6.setCaption(mode.toggleCaption.toString());

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The notepad's edit menu: cut, copy, paste and delete, enabled only where they can act.
+// The notepad's edit menu: cut, copy, paste and delete, enabled only where they can act, and
+// the limit of every paste.
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "notepad/file_failure_text.h"
 #include "notepad/frm_medit.h"
+#include "notepad/paste_limit.h"
 #include "runtime/runtime.h"
 
 void frmMEdit::mnuPrEdit_Click()
@@ -31,6 +37,27 @@ void frmMEdit::mnuECopy_Click()
     rt_.clipboardSetText(Text1.selText());
 }
 
-void frmMEdit::mnuEPaste_Click() { Text1.setSelText(rt_.clipboardText()); }
+void frmMEdit::mnuEPaste_Click()
+{
+    const QString pasted = rt_.clipboardText();
+    if (pasteFits(pasted))
+        Text1.setSelText(pasted);
+}
+
+// The whole text is measured only when a quick bound (three bytes a character) leaves doubt.
+bool frmMEdit::pasteFits(const QString& pasted)
+{
+    const SavedSize added = savedSizeOf(pasted);
+    const QTextDocument& document = *Text1.edit()->document();
+    const SavedSize bound{3 * qint64(document.characterCount()), qint64(document.blockCount())};
+    if (!pasteBeyondLimits(bound, {}, added))
+        return true;
+    const std::optional<OpenFailure> beyond =
+        pasteBeyondLimits(savedSizeOf(Text1.text()), savedSizeOf(Text1.selText()), added);
+    if (!beyond)
+        return true;
+    rt_.MsgBox(pasteRefusalText(*beyond), msg::OkOnly);
+    return false;
+}
 
 void frmMEdit::mnuDell_Click() { Text1.setSelText(QString()); }

@@ -6,18 +6,6 @@
 #include "notepad/frm_medit.h"
 #include "runtime/runtime.h"
 
-namespace {
-
-// "1 байт", "2 байта", "5 байт": the form of the word that goes with the number.
-QString bytesText(qint64 count)
-{
-    const qint64 lastTwo = count % 100, last = count % 10;
-    const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-    return QString::number(count) + (few ? QStringLiteral(" байта") : QStringLiteral(" байт"));
-}
-
-}  // namespace
-
 bool frmMEdit::appendFileText(const QString& path)
 {
     removeLeftoverSaves(path);
@@ -33,7 +21,7 @@ bool frmMEdit::appendFileText(const QString& path)
         // The bar shows the characters added; a cancel takes them out again and leaves Changed
         // as it was, which the additions set. The dialog is gone before any message shows.
         const std::unique_ptr<Progress> progress =
-            rt_.startProgress(QStringLiteral("Открывается файл\n") + path, text.lines.size());
+            rt_.startProgress(tr("Открывается файл\n") + path, text.lines.size());
         const bool changed = doc_.Changed;
         if (!Text1.appendText(text.lines, [&](qsizetype added) { return progress->advance(added); })) {
             doc_.Changed = changed;
@@ -41,9 +29,10 @@ bool frmMEdit::appendFileText(const QString& path)
         }
     }
     if (text.replacedBytes > 0)
-        rt_.MsgBox(QStringLiteral("Файл открыт как текст UTF-8. Байты не по правилам UTF-8 (%1) заменены знаком "
-                                  "«\uFFFD»; при сохранении в файл будет записан этот знак.")
-                       .arg(bytesText(text.replacedBytes)),
+        // The count's word takes the Russian plural form from the Russian translation.
+        rt_.MsgBox(tr("Файл открыт как текст UTF-8. Байты не по правилам UTF-8 (%n байт) заменены знаком "
+                      "«�»; при сохранении в файл будет записан этот знак.",
+                      nullptr, int(text.replacedBytes)),
                    msg::OkOnly);
     return true;
 }

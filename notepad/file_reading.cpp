@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "runtime/file_system.h"
+
 namespace {
 
 constexpr qint64 kMostBytesRead = kLargestNotepadFile + kRoomForSaves;
@@ -26,6 +28,11 @@ std::variant<NotepadText, OpenFailure> notepadTextOf(const QByteArray& bytes)
 
 std::variant<NotepadText, OpenFailure> readNotepadFile(const QString& path)
 {
+    switch (fileKindAt(path)) {
+    case FileKind::TooLong: return OpenFailure::TooLongPath;
+    case FileKind::UntrustedLink: return OpenFailure::UntrustedLink;
+    default: break;
+    }
     const QFileInfo info(path);
     if (!info.exists())
         return OpenFailure::NoFile;

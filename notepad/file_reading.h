@@ -18,6 +18,8 @@ enum class OpenFailure {
     TooManyLines,    // more lines than the notepad holds
     LineTooLong,     // a line longer than the text box lays out
     NotText,         // binary bytes (see isNotepadText)
+    TooLongPath,     // the path, or a name in it, is longer than the system allows
+    UntrustedLink,   // a link not followed (FileKind::UntrustedLink)
     Unreadable,      // the system refused to read it
 };
 

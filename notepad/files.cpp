@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, starting anew and closing.
+#include <QCoreApplication>
+#include <QScopeGuard>
+
 #include "notepad/file_stamp.h"
 #include "notepad/file_writing.h"
 #include "notepad/frm_medit.h"
@@ -7,9 +10,9 @@
 
 namespace {
 
-const QString kQuestionTitle = QStringLiteral("Вопрос");
+QString questionTitle() { return QCoreApplication::translate("frmMEdit", "Вопрос"); }
 
-QString fileCaption(const QString& path) { return QStringLiteral("Адрес Файла - ") + path; }
+QString fileCaption(const QString& path) { return QCoreApplication::translate("frmMEdit", "Адрес Файла - ") + path; }
 
 }  // namespace
 
@@ -33,7 +36,7 @@ frmMEdit::SaveResult frmMEdit::writeDocument(const QString& path)
     doc_.fileStamp = stampOf(path);
     setWindowTitle(fileCaption(doc_.FileName));
     doc_.Changed = false;
-    rt_.MsgBox(QStringLiteral("Файл сохранен"), msg::OkOnly);
+    rt_.MsgBox(tr("Файл сохранен"), msg::OkOnly);
     return SaveResult::Saved;
 }
 
@@ -54,8 +57,7 @@ frmMEdit::SaveResult frmMEdit::SaveFile()
         return chosen.isEmpty() ? SaveResult::Cancelled : writeDocument(chosen);
     }
     if (stampOf(doc_.FileName) != doc_.fileStamp
-        && rt_.MsgBox(QStringLiteral("Файл изменён другой программой. Записать поверх?"), msg::YesNoWarning,
-                      kQuestionTitle)
+        && rt_.MsgBox(tr("Файл изменён другой программой. Записать поверх?"), msg::YesNoWarning, questionTitle())
                != msg::Yes)
         return SaveResult::Cancelled;
     return writeDocument(doc_.FileName);
@@ -64,7 +66,7 @@ frmMEdit::SaveResult frmMEdit::SaveFile()
 void frmMEdit::mnuFSaveAs_Click()
 {
     if (Text1.isEmpty()) {
-        rt_.MsgBox(QStringLiteral("Файл пустой"), msg::OkOnly);
+        rt_.MsgBox(tr("Файл пустой"), msg::OkOnly);
         return;
     }
     const QString chosen = chooseSaveName(QString());
@@ -80,6 +82,11 @@ void frmMEdit::Open_Click()
     const QString chosen = rt_.ShowOpen(CommonDialog2);
     if (chosen.isEmpty())
         return;
+    opening_ = true;
+    const auto ended = qScopeGuard([this] {
+        opening_ = false;
+        emit openEnded();
+    });
     // Typed text that no file holds stays unsaved after the file is added to it.
     const bool unsaved = doc_.Changed && !Text1.isEmpty();
     // Taken before reading: a change made while the file is read shows at the next save.
@@ -95,7 +102,7 @@ void frmMEdit::Open_Click()
 void frmMEdit::mnuFNew_Click()
 {
     if (!Text1.isEmpty() && doc_.Changed
-        && rt_.MsgBox(QStringLiteral("Сохранить изменения?"), msg::YesNoWarning, kQuestionTitle) == msg::Yes) {
+        && rt_.MsgBox(tr("Сохранить изменения?"), msg::YesNoWarning, questionTitle()) == msg::Yes) {
         SaveFile();
         return;
     }
@@ -109,7 +116,7 @@ void frmMEdit::Exit_Click() { close(); }
 bool frmMEdit::ExitFile()
 {
     if (!Text1.isEmpty() && doc_.Changed
-        && rt_.MsgBox(QStringLiteral("Сохранить текстовый файл?"), msg::YesNoWarning, kQuestionTitle) == msg::Yes
+        && rt_.MsgBox(tr("Сохранить текстовый файл?"), msg::YesNoWarning, questionTitle()) == msg::Yes
         && SaveFile() != SaveResult::Saved)
         return false;
     Text1.setText(QStringLiteral(" "));

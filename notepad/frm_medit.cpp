@@ -30,19 +30,19 @@ using enum MenuPlace;
 // clang-format off
 constexpr MenuRow kMenus[] = {
 // member                place        name          caption                enabled checked [keys]  click
-{nullptr,              {TopMenu,    "fileMenu",   u"Файл",               true,  false}, nullptr},
-{&frmMEdit::mnuFNew,   {Entry,      "mnuFNew",    u"Созд&ать",           true,  false, "Ctrl+N"}, &frmMEdit::mnuFNew_Click},
-{&frmMEdit::Open,      {Entry,      "Open",       u"Открыть",            true,  false, "Ctrl+O"}, &frmMEdit::Open_Click},
-{&frmMEdit::Save,      {Entry,      "Save",       u"Сохранить",          true,  false, "Ctrl+S"}, &frmMEdit::Save_Click},
-{&frmMEdit::mnuFSaveAs,{Entry,      "mnuFSaveAs", u"Сохранить &как...",  true,  false, "Ctrl+Shift+S"}, &frmMEdit::mnuFSaveAs_Click},
-{&frmMEdit::Print,     {Entry,      "Print",      u"Печать...",          true,  false}, &frmMEdit::Print_Click},
-{&frmMEdit::Exit,      {Entry,      "Exit",       u"Выход",              true,  false}, &frmMEdit::Exit_Click},
-{&frmMEdit::mnuPrEdit, {TopMenu,    "mnuPrEdit",  u"&Правка",            true,  false}, &frmMEdit::mnuPrEdit_Click},
-{&frmMEdit::mnuECut,   {Entry,      "mnuECut",    u"&Вырезать",          false, false}, &frmMEdit::mnuECut_Click},
-{&frmMEdit::mnuECopy,  {Entry,      "mnuECopy",   u"&Копировать",        false, false}, &frmMEdit::mnuECopy_Click},
-{&frmMEdit::mnuEPaste, {Entry,      "mnuEPaste",  u"Вст&авить",          true,  false}, &frmMEdit::mnuEPaste_Click},
-{&frmMEdit::mnuDell,   {Entry,      "mnuDell",    u"&Удалить",           false, false}, &frmMEdit::mnuDell_Click},
-{&frmMEdit::Font,      {TopCommand, "Font",       u"Шрифт",              true,  false}, &frmMEdit::Font_Click},
+{nullptr,              {TopMenu,    "fileMenu",   QT_TRANSLATE_NOOP("frmMEdit", "Файл"),               true,  false}, nullptr},
+{&frmMEdit::mnuFNew,   {Entry,      "mnuFNew",    QT_TRANSLATE_NOOP("frmMEdit", "Созд&ать"),           true,  false, "Ctrl+N"}, &frmMEdit::mnuFNew_Click},
+{&frmMEdit::Open,      {Entry,      "Open",       QT_TRANSLATE_NOOP("frmMEdit", "Открыть"),            true,  false, "Ctrl+O"}, &frmMEdit::Open_Click},
+{&frmMEdit::Save,      {Entry,      "Save",       QT_TRANSLATE_NOOP("frmMEdit", "Сохранить"),          true,  false, "Ctrl+S"}, &frmMEdit::Save_Click},
+{&frmMEdit::mnuFSaveAs,{Entry,      "mnuFSaveAs", QT_TRANSLATE_NOOP("frmMEdit", "Сохранить &как..."),  true,  false, "Ctrl+Shift+S"}, &frmMEdit::mnuFSaveAs_Click},
+{&frmMEdit::Print,     {Entry,      "Print",      QT_TRANSLATE_NOOP("frmMEdit", "Печать..."),          true,  false}, &frmMEdit::Print_Click},
+{&frmMEdit::Exit,      {Entry,      "Exit",       QT_TRANSLATE_NOOP("frmMEdit", "Выход"),              true,  false}, &frmMEdit::Exit_Click},
+{&frmMEdit::mnuPrEdit, {TopMenu,    "mnuPrEdit",  QT_TRANSLATE_NOOP("frmMEdit", "&Правка"),            true,  false}, &frmMEdit::mnuPrEdit_Click},
+{&frmMEdit::mnuECut,   {Entry,      "mnuECut",    QT_TRANSLATE_NOOP("frmMEdit", "&Вырезать"),          false, false}, &frmMEdit::mnuECut_Click},
+{&frmMEdit::mnuECopy,  {Entry,      "mnuECopy",   QT_TRANSLATE_NOOP("frmMEdit", "&Копировать"),        false, false}, &frmMEdit::mnuECopy_Click},
+{&frmMEdit::mnuEPaste, {Entry,      "mnuEPaste",  QT_TRANSLATE_NOOP("frmMEdit", "Вст&авить"),          true,  false}, &frmMEdit::mnuEPaste_Click},
+{&frmMEdit::mnuDell,   {Entry,      "mnuDell",    QT_TRANSLATE_NOOP("frmMEdit", "&Удалить"),           false, false}, &frmMEdit::mnuDell_Click},
+{&frmMEdit::Font,      {TopCommand, "Font",       QT_TRANSLATE_NOOP("frmMEdit", "Шрифт"),              true,  false}, &frmMEdit::Font_Click},
 };
 // clang-format on
 
@@ -51,7 +51,7 @@ constexpr MenuRow kMenus[] = {
 frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), doc_(document)
 {
     setObjectName(QStringLiteral("frmMEdit"));
-    setWindowTitle(applicationTitle() + QStringLiteral(" - Блокнот"));
+    setWindowTitle(applicationTitle() + tr(" - Блокнот"));
     // The program's icon, embedded with the main window's pictures.
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -59,23 +59,23 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     // Closing destroys the window with its text; the document stays with its owner.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    CommonDialog2 = {QStringLiteral("Выбор Файла "), QString(), QStringLiteral("Текстовые Файлы (*.txt)"),
-                     QStringLiteral("txt")};
+    CommonDialog2 = {tr("Выбор Файла "), QString(), tr("Текстовые Файлы (*.txt)"), QStringLiteral("txt")};
 
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));
     setCentralWidget(inner);
     auto* edit = new MultiLineTextWidget(inner);
     edit->setObjectName(QStringLiteral("Text1"));
-    edit->setAccessibleName(QStringLiteral("Текст блокнота"));
+    edit->setAccessibleName(tr("Текст блокнота"));
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setFont(QFont(QStringLiteral("Arial"), 12));
     Text1 = MultiLineTextBox(edit);
+    edit->setPasteCheck([this](const QString& pasted) { return pasteFits(pasted); });
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { Text1_Change(); });
 
-    buildMenuBar(*menuBar(), *this, kMenus);
+    buildMenuBar(*menuBar(), *this, kMenus, "frmMEdit");
     for (const MenuRow& row : kMenus) {
         if (!row.click)
             continue;
@@ -100,10 +100,11 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
 
 frmMEdit::~frmMEdit() = default;
 
+// While Open reads a file the window stays: its closing would change the text under the open.
 void frmMEdit::closeEvent(QCloseEvent* event)
 {
     const DialogOwner owner(rt_, this);
-    if (!ExitFile()) {
+    if (opening_ || !ExitFile()) {
         event->ignore();
         return;
     }

@@ -41,6 +41,9 @@ public:
     void mnuFSaveAs_Click();
     void Exit_Click();
     void Text1_Change();
+    // Whether Open is reading a file into the text; its progress dialog lets timers and
+    // their message boxes run meanwhile.
+    bool isOpening() const { return opening_; }
 
     // --- Editing, printing, font and fitting --------------------------------------
     void mnuPrEdit_Click();
@@ -55,6 +58,8 @@ public:
 signals:
     // The window has closed; it is destroyed soon after.
     void unloaded();
+    // Open has ended, whether it added the file, failed or was cancelled.
+    void openEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,10 +76,14 @@ private:
     // Writes the document to path and tells the user how that went; path becomes FileName
     // when the file holds the text.
     SaveResult writeDocument(const QString& path);
+    // Whether pasted, put in place of the selection, leaves a text that the notepad's own open
+    // takes back; tells the user why not when it does not.
+    bool pasteFits(const QString& pasted);
     // Whether the caption shows FileName, so that a save can go there without a dialog.
     bool captionNamesTheFile() const;
 
     Runtime& rt_;
     NotepadDocument& doc_;
     bool placed_ = false;
+    bool opening_ = false;
 };

@@ -14,6 +14,7 @@ void Notepad::Show()
             window_.clear();
             emit closed();
         });
+        connect(window_, &frmMEdit::openEnded, this, &Notepad::openEnded);
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();

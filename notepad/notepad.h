@@ -31,6 +31,9 @@ public:
     // having happened.
     bool Unload();
     bool isOpen() const { return !window_.isNull(); }
+    // Whether the window is reading a file into its text (frmMEdit::isOpening); nothing else
+    // may change the text then.
+    bool isOpening() const { return window_ && window_->isOpening(); }
     // The open window, or nullptr.
     frmMEdit* window() const { return window_.data(); }
     NotepadDocument& document() { return document_; }
@@ -38,6 +41,8 @@ public:
 signals:
     // The window has closed, whichever way it was closed.
     void closed();
+    // The window's Open has ended.
+    void openEnded();
 
 private:
     Runtime& rt_;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does and checks it with lintian: any error or
-# warning fails, and so does an informational tag that README.md does not name, since the
-# README says why each one it names is kept.
-# Usage: check-package.sh CPACK BUILD_DIR README
+# warning fails, and so does an informational tag that docs/building.md does not name, since that
+# page says why each one it names is kept.
+# Usage: check-package.sh CPACK BUILD_DIR DOC
 # Exits 77 (skipped) where dpkg-deb, which builds the package, is missing.
 set -euo pipefail
 

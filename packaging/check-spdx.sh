@@ -3,7 +3,8 @@
 # Checks that every file git tracks in SOURCE_DIR names its licence in an SPDX line within
 # its first three lines (after a #! line or an XML declaration), except the files that cannot
 # carry a comment or whose licence the copyright file states: pictures, fuzz inputs, the
-# documents, the licence itself and the copyright file and changelog templates.
+# documents, the translation files (which lupdate writes anew), the licence itself and the
+# copyright file and changelog templates.
 # Usage: check-spdx.sh SOURCE_DIR   (exits 77, skipped, outside a git checkout)
 set -euo pipefail
 
@@ -24,7 +25,7 @@ licence_of() {
 failed=0
 while IFS= read -r file; do
   case $file in
-    *.png | *.ico | *.svg | *.rgb32 | fuzz/corpus/* | *.md | LICENSE | .gitignore | packaging/changelog.in | packaging/copyright.in) continue ;;
+    *.png | *.ico | *.svg | *.rgb32 | fuzz/corpus/* | *.md | translations/*.ts | LICENSE | .gitignore | packaging/changelog.in | packaging/copyright.in) continue ;;
   esac
   line="SPDX-License-Identifier: $(licence_of "$file")"
   if ! head -n 3 -- "$file" | grep -q -F "$line"; then

@@ -2,13 +2,14 @@
 #include "runtime/menu_bar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry)
+QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry, const char* context)
 {
-    const QString caption = entry.caption.toString();
+    const QString caption = QCoreApplication::translate(context, entry.caption);
     QAction* action = nullptr;
     switch (entry.place) {
     case MenuPlace::TopMenu:

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStringView>
-
 #include "runtime/controls.h"
 
 class QAction;
@@ -20,25 +18,25 @@ enum class MenuPlace {
 // What the menu bar shows of one row.
 struct MenuEntry {
     MenuPlace place;
-    const char* name;  // the objectName of its action, and of the menu a top menu opens
-    QStringView caption;
+    const char* name;     // the objectName of its action, and of the menu a top menu opens
+    const char* caption;  // UTF-8, translated in the context the menu bar is built in
     bool enabled;
     bool checked;           // only a checked entry shows a mark
     const char* keys = "";  // its shortcut, as the text of a key sequence
 };
 
 // Adds one entry to the bar, an Entry under the top menu added last: the entry's action.
-QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry);
+QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry, const char* context);
 
 // Builds a window's menu bar from its menu table in order, binding each row's handle: a
 // row holds its entry and the MenuItem member of owner that it binds (none for a menu that
-// no procedure uses).
+// no procedure uses). The captions are translated in the translation context given.
 template <class Owner, class Rows>
-void buildMenuBar(QMenuBar& bar, Owner& owner, const Rows& rows)
+void buildMenuBar(QMenuBar& bar, Owner& owner, const Rows& rows, const char* context)
 {
     QMenu* lastTopMenu = nullptr;
     for (const auto& row : rows) {
-        QAction* action = addMenuEntry(bar, lastTopMenu, row.entry);
+        QAction* action = addMenuEntry(bar, lastTopMenu, row.entry, context);
         if (row.member)
             owner.*row.member = MenuItem(action);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt runtime's progress dialog for long jobs.
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QProgressDialog>
@@ -15,7 +16,8 @@ constexpr int kShownAfterMs = 500;
 class DialogProgress : public Progress {
 public:
     DialogProgress(QWidget* parent, const QString& label, qint64 total)
-        : dialog_(label, QStringLiteral("Отмена"), 0, kSteps, parent), total_(std::max<qint64>(total, 1))
+        : dialog_(label, QCoreApplication::translate("QtRuntime", "Отмена"), 0, kSteps, parent),
+          total_(std::max<qint64>(total, 1))
     {
         dialog_.setWindowTitle(applicationTitle());
         // Nothing else in the program may act while the job changes what it works on.

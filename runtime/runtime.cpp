@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/runtime.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "runtime/random_generator.h"
 
-QString applicationTitle() { return QStringLiteral("Генератор лотерейных номеров"); }
+QString applicationTitle() { return QCoreApplication::translate("Form1", "Генератор лотерейных номеров"); }
 
 float Runtime::Rnd() { return belowOne(uniform()); }
 

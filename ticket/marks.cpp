@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ticket/marks.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QStringList>
@@ -33,7 +34,8 @@ void Marks::mark(bool ticketA, std::optional<qint16> number)
         described_->setDescription({});
     described_ = shownTicket();
     if (described_)
-        described_->setDescription(QStringLiteral("Зачёркнуты: ") + numbers.join(QStringLiteral(", ")));
+        described_->setDescription(QCoreApplication::translate("Form1", "Зачёркнуты: ")
+                                   + numbers.join(QStringLiteral(", ")));
 }
 
 Picture* Marks::shownTicket() const

@@ -20,6 +20,18 @@ shots=0
 # The X class of the program's windows (under Wine, the executable's file name).
 window_class=${window_class:-^lottery-generator\$}
 
+# The language the program speaks (E2E_LANGUAGE: ru, the default, or en), chosen as the
+# desktop's languages choose it, and the captions the scenarios find its windows by.
+e2e_language=${E2E_LANGUAGE:-ru}
+case $e2e_language in
+  ru) main_title="Генератор лотерейных номеров" notepad_title=" - Блокнот" file_dialog_title="Выбор Файла "
+      question_title="Вопрос" ;;
+  en) main_title="Lottery Number Generator" notepad_title=" - Notepad" file_dialog_title="Choose a File "
+      question_title="Question" ;;
+  *) echo "unknown E2E_LANGUAGE $e2e_language" >&2; exit 2 ;;
+esac
+export LANGUAGE=$e2e_language
+
 step() {
   step_name=$*
   echo "step: $*"
@@ -141,7 +153,7 @@ start_program() {
     main=
     await_shot 10 start-up title_box_found || fail "the main window did not appear"
   else
-    main=$(poll 10 find_window '^Генератор лотерейных номеров$') || fail "the main window did not appear"
+    main=$(poll 10 find_window "^${main_title}\$") || fail "the main window did not appear"
     place_of "$main"
     # The inner area, where every control is placed, lies a menu bar's height below the
     # frameless window's top; the area is 634 pixels high.
@@ -213,7 +225,7 @@ is_gone() { ! is_shown "$1"; }
 
 # await_message_box: waits for a message box titled as the program and prints its window.
 await_message_box() {
-  poll 5 find_window '^Генератор лотерейных номеров$' "$main"
+  poll 5 find_window "^${main_title}\$" "$main"
 }
 
 # answer BOX yes|no|ok: answers a message box from the keyboard (Enter takes the default

@@ -4,7 +4,7 @@
 # await_notepad: waits for the notepad; `notepad` is then its window and `notepad_text` the
 # place of its text box's first two lines.
 await_notepad() {
-  notepad=$(poll 5 find_window ' - Блокнот$') || fail "the notepad did not come up"
+  notepad=$(poll 5 find_window "${notepad_title}\$") || fail "the notepad did not come up"
   place_of "$notepad"
   notepad_text=($((X + 4)) $((Y + 24)) 200 40)
 }
@@ -32,7 +32,7 @@ export_to_notepad() {
 save_variants_and_leave() {
   step "the notepad's «Файл» → «Сохранить как...» opens the file dialog"
   choose_from_file_menu "$notepad" 4
-  dialog=$(poll 10 find_window '^Выбор Файла $') || fail "no file dialog"
+  dialog=$(poll 10 find_window "^${file_dialog_title}\$") || fail "no file dialog"
   shot file-dialog
 
   step "a name typed into the dialog's file name field, and Enter, save the file"
@@ -78,12 +78,12 @@ stays_shown() {
 
 # await_question: waits for a notepad question (titled "Вопрос") and prints its window.
 await_question() {
-  poll 5 find_window '^Вопрос$'
+  poll 5 find_window "^${question_title}\$"
 }
 
 # await_file_dialog: waits for the notepad's file dialog and prints its window.
 await_file_dialog() {
-  poll 5 find_window '^Выбор Файла $'
+  poll 5 find_window "^${file_dialog_title}\$"
 }
 
 # cancel_dialog DIALOG: Escape cancels the file dialog.

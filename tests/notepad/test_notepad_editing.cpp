@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "notepad/paste_limit.h"
 #include "notepad/text_box_fitting.h"
 #include "notepad_fixture.h"
 #include "runtime/twips.h"
@@ -40,6 +41,12 @@ private slots:
     void undoBringsBackOnlyTheLastReplacedText();
     void pasteFromAnEmptyClipboard_data();
     void pasteFromAnEmptyClipboard();
+    void savedSize_data();
+    void savedSize();
+    void pasteLimits_data();
+    void pasteLimits();
+    void pasteBeyondTheLimitsGoesNotIn_data();
+    void pasteBeyondTheLimitsGoesNotIn();
     void font_data();
     void font();
     void fitting_data();
@@ -198,6 +205,121 @@ void NotepadEditingTest::undoBringsBackOnlyTheLastReplacedText()
     QCOMPARE(f.notepad.text(), typedLast);
     keys(Qt::Key_Z, 2);
     QCOMPARE(f.notepad.text(), beforeLast);
+}
+
+void NotepadEditingTest::savedSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("lineEnds");
+    QTest::newRow("ASCII") << "abc" << qint64(3) << qint64(0);
+    QTest::newRow("Cyrillic, two bytes each") << "жук" << qint64(6) << qint64(0);
+    QTest::newRow("a sign of three bytes") << "€" << qint64(3) << qint64(0);
+    QTest::newRow("a surrogate pair, four bytes") << "😀" << qint64(4) << qint64(0);
+    QTest::newRow("CR LF, one line end") << "a\r\nb" << qint64(4) << qint64(1);
+    QTest::newRow("lone CR and LF, written as CR LF") << "a\rb\nc" << qint64(7) << qint64(2);
+    QTest::newRow("a paragraph separator") << "a\u2029b" << qint64(4) << qint64(1);
+}
+
+void NotepadEditingTest::savedSize()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, lineEnds);
+    const SavedSize size = savedSizeOf(text);
+    QCOMPARE(size.bytes, bytes);
+    QCOMPARE(size.lineEnds, lineEnds);
+}
+
+void NotepadEditingTest::pasteLimits_data()
+{
+    QTest::addColumn<qint64>("textBytes");
+    QTest::addColumn<qint64>("textLineEnds");
+    QTest::addColumn<qint64>("pastedBytes");
+    QTest::addColumn<qint64>("pastedLineEnds");
+    QTest::addColumn<int>("beyond");  // -1: fits
+    const int fits = -1, tooLarge = int(OpenFailure::TooLarge), tooManyLines = int(OpenFailure::TooManyLines);
+    // A save adds one line end, two bytes, which makes the last line one.
+    const qint64 mostBytes = kLargestNotepadFile - 2, mostLineEnds = kMostNotepadLines - 1;
+    QTest::newRow("bytes up to the limit") << qint64(100) << qint64(0) << mostBytes - 100 << qint64(0) << fits;
+    QTest::newRow("one byte over") << qint64(100) << qint64(0) << mostBytes - 99 << qint64(0) << tooLarge;
+    QTest::newRow("lines up to the limit") << qint64(10) << qint64(5) << qint64(10) << mostLineEnds - 5 << fits;
+    QTest::newRow("one line over") << qint64(10) << qint64(5) << qint64(10) << mostLineEnds - 4 << tooManyLines;
+}
+
+// The text after the paste, as a save writes it, is within what the open takes.
+void NotepadEditingTest::pasteLimits()
+{
+    QFETCH(qint64, textBytes);
+    QFETCH(qint64, textLineEnds);
+    QFETCH(qint64, pastedBytes);
+    QFETCH(qint64, pastedLineEnds);
+    QFETCH(int, beyond);
+    const std::optional<OpenFailure> result =
+        pasteBeyondLimits({textBytes, textLineEnds}, {}, {pastedBytes, pastedLineEnds});
+    QCOMPARE(result ? int(*result) : -1, beyond);
+    // What the paste replaces is taken off.
+    QVERIFY(
+        !pasteBeyondLimits({textBytes, textLineEnds}, {pastedBytes, pastedLineEnds}, {pastedBytes, pastedLineEnds}));
+}
+
+void NotepadEditingTest::pasteBeyondTheLimitsGoesNotIn_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("refusal");  // empty: it goes in
+    const QString limits =
+        QStringLiteral("Блокнот открывает файлы до 128 МБ (в UTF-8, как он их сохраняет) и до 3 млн строк.");
+    const QString tooManyLines = QStringLiteral("Текст не вставлен\nВ тексте стало бы слишком много строк: ") + limits;
+    const QString manyLines(kMostNotepadLines, u'\n');
+    QTest::newRow("3 million line ends from the edit menu") << "menu" << manyLines << tooManyLines;
+    QTest::newRow("3 million line ends with Ctrl+V") << "ctrl+v" << manyLines << tooManyLines;
+    QTest::newRow("3 million line ends dropped") << "drop" << manyLines << tooManyLines;
+    QTest::newRow("128 MB from the edit menu")
+        << "menu" << QString(kLargestNotepadFile / 2, u'ж')
+        << QStringLiteral("Текст не вставлен\nТекст стал бы слишком большим: ") + limits;
+    QTest::newRow("a few lines with Ctrl+V") << "ctrl+v" << QStringLiteral("1, 2\n3, 4\n") << QString();
+    QTest::newRow("a few lines from the edit menu") << "menu" << QStringLiteral("1, 2\n3, 4\n") << QString();
+}
+
+// A paste that the text could not be saved and opened again with is refused whole, with the
+// open's limits; the text and its changed flag stay as they were.
+void NotepadEditingTest::pasteBeyondTheLimitsGoesNotIn()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, refusal);
+    NotepadFixture f;
+    f.saveAs(QStringLiteral("ab"), QStringLiteral("t.txt"));
+    QPlainTextEdit* edit = f.w().Text1.edit();
+    select(f.w(), 1, 0);
+    edit->setFocus();
+    if (way == QStringLiteral("menu")) {
+        f.rt.clipboard = pasted;
+        f.w().mnuEPaste.action()->trigger();
+    } else if (way == QStringLiteral("ctrl+v")) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QMimeData dropped;
+        dropped.setText(pasted);
+        const QPointF at = edit->cursorRect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit->viewport(), &drop);
+    }
+    if (refusal.isEmpty()) {
+        QCOMPARE(f.notepad.text(), QStringLiteral("a1, 2\r\n3, 4\r\nb"));
+        QVERIFY(f.rt.shown.isEmpty());
+        QVERIFY(f.notepad.document().Changed);
+        return;
+    }
+    QCOMPARE(f.rt.shown.size(), 1);
+    QCOMPARE(f.rt.shown[0].prompt, refusal);
+    QCOMPARE(f.rt.shown[0].style, msg::OkOnly);
+    QCOMPARE(f.notepad.text(), QStringLiteral("ab"));
+    QVERIFY(!f.notepad.document().Changed);
 }
 
 void NotepadEditingTest::font_data()

@@ -168,8 +168,15 @@ enum class BadFile {
     Missing,
     Vanishing,
     Pipe,
-    Device
+    Device,
+    LongPath
 };
+
+// A path to a file in the folder, longer than the system takes (PATH_MAX) while the folder exists.
+QString beyondLongestPath(const QString& folder, const QString& name)
+{
+    return folder + QStringLiteral("/.").repeated(2100) + u'/' + name;
+}
 
 }  // namespace
 
@@ -216,6 +223,7 @@ void NotepadBadFilesTest::unreadableFileChangesNothing_data()
     QTest::newRow("file removed between the dialog and the read") << BadFile::Vanishing << noFile;
     QTest::newRow("named pipe, which no one writes") << BadFile::Pipe << notAFile;
     QTest::newRow("endless device") << BadFile::Device << notAFile;
+    QTest::newRow("path longer than the system takes") << BadFile::LongPath << "Путь к файлу слишком длинный.";
 }
 
 // The document keeps its text, its changed flag, its file and caption, a later Save goes
@@ -253,9 +261,14 @@ void NotepadBadFilesTest::unreadableFileChangesNothing()
         break;
     case BadFile::Pipe: QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0); break;
     case BadFile::Device: bad = QStringLiteral("/dev/zero"); break;
+    case BadFile::LongPath:
+        writeFile(f.path(QStringLiteral("bad.txt")), "variants\r\n");
+        bad = beyondLongestPath(f.dir.path(), QStringLiteral("bad.txt"));
+        break;
     }
-    // The file is still there afterwards, except the one removed and the device.
-    const bool stays = kind != BadFile::Vanishing && kind != BadFile::Device;
+    // The file is still there afterwards, except the one removed, the device and the one
+    // whose path is refused.
+    const bool stays = kind != BadFile::Vanishing && kind != BadFile::Device && kind != BadFile::LongPath;
     const QByteArray before = stays ? fingerprint(bad) : QByteArray();
 
     f.rt.fileAnswers = {bad};
@@ -334,7 +347,7 @@ void NotepadBadFilesTest::textFileOpensWhole()
 
 namespace {
 
-enum class SaveTarget { FullDisk, FullDiskNewFile, LongName, ImmutableFile, ReadOnlyDisk };
+enum class SaveTarget { FullDisk, FullDiskNewFile, LongName, LongPath, ImmutableFile, ReadOnlyDisk };
 
 }  // namespace
 
@@ -349,6 +362,8 @@ void NotepadBadFilesTest::failedSaveKeepsTheOldFile_data()
     QTest::newRow("full file system, over an old file") << SaveTarget::FullDisk << noSpace + kept;
     QTest::newRow("full file system, a new file") << SaveTarget::FullDiskNewFile << noSpace;
     QTest::newRow("a name too long for any file system") << SaveTarget::LongName << "Имя файла слишком длинное.";
+    QTest::newRow("a path longer than the system takes, in a folder that exists")
+        << SaveTarget::LongPath << "Путь к файлу слишком длинный.";
     QTest::newRow("over a file that may not be changed")
         << SaveTarget::ImmutableFile << QStringLiteral("Файл защищён от изменений.") + kept;
     QTest::newRow("over a file on a read-only file system")
@@ -371,8 +386,10 @@ void NotepadBadFilesTest::failedSaveKeepsTheOldFile()
             QSKIP(qPrintable(QStringLiteral("a tmpfs cannot be mounted here: ") + small->error()));
     }
     const QString path = target == SaveTarget::LongName ? QDir(disk).filePath(QString(200, u'д') + ".txt")
-                                                        : QDir(disk).filePath(QStringLiteral("варианты.txt"));
-    const bool old = target != SaveTarget::FullDiskNewFile && target != SaveTarget::LongName;
+                         : target == SaveTarget::LongPath ? beyondLongestPath(disk, QStringLiteral("варианты.txt"))
+                                                          : QDir(disk).filePath(QStringLiteral("варианты.txt"));
+    const bool old =
+        target != SaveTarget::FullDiskNewFile && target != SaveTarget::LongName && target != SaveTarget::LongPath;
     if (old) {
         writeFile(path, QStringLiteral("старые варианты\r\n").toUtf8());
         f.rt.fileAnswers = {path};

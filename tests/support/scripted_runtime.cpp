@@ -57,7 +57,10 @@ public:
         if (rt_.cancelProgressAt && shown.steps.size() == *rt_.cancelProgressAt)
             shown.cancelled = true;
         shown.steps.append(done);
-        return !shown.cancelled;
+        const bool cancelled = shown.cancelled;
+        if (rt_.onProgressStep)
+            rt_.onProgressStep(done);
+        return !cancelled;
     }
 
 private:

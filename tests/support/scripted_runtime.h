@@ -62,6 +62,9 @@ public:
     };
     QList<ProgressShown> progresses;
     std::optional<int> cancelProgressAt;
+    // Runs at each step a progress is told, with the step's figure: what the user or a timer
+    // does while the job goes on.
+    std::function<void(qint64 done)> onProgressStep;
     int progressesOpen = 0;  // shown and not yet closed
 
     // The print dialog answers these copies, or cancels when empty; it counts its showings.
