@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's open and save of a generated text file and the replacement of its whole
-// text, each paired in the same repetition with its floor: reading the same bytes into a
-// bare QPlainTextEdit, writing the same bytes with a bare QSaveFile, and a bare
-// QPlainTextEdit's setPlainText. The argument is the file's size in MB (10^6 bytes, 20,000
-// lines a MB); each repetition reports both times (ms) and their ratio as counters, and the
-// open whether its progress dialog showed. Then the memory a line of the text box takes,
-// from which the notepad's line limit is set.
+// text, each in alternating turns with its floors: reading the same bytes into a bare
+// QPlainTextEdit; writing the same bytes with a bare QSaveFile, and the plain way, the box's
+// toPlainText().toUtf8() into a QSaveFile; and a bare QPlainTextEdit's setPlainText. The
+// argument is the file's size in MB (10^6 bytes, 20,000 lines a MB); each repetition reports
+// every turn's time (ms) and the notepad's ratio to each floor as counters (paired.h), and the
+// open whether its progress dialog showed. Then the open of one long line against that of short
+// lines, and the memory a line of the text box takes, from which the notepad's line limit is set.
 #include <benchmark/benchmark.h>
 
 #include <map>
