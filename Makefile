@@ -64,25 +64,33 @@ package: build
 # dist/lottery-generator-<version>-win64-setup.exe and dist/lottery-generator-<version>-win64.zip.
 WINDOWS_DIR := build-windows
 DIST_DIR := dist
+# windows_packages BUILD_DIR: the installer and the zip of that build, copied into dist/.
+define windows_packages
+	rm -f $(1)/lottery-generator-*-win64*.*
+	cd $(1) && cpack
+	mkdir -p $(DIST_DIR)
+	cp $(1)/lottery-generator-*-win64-setup.exe $(1)/lottery-generator-*-win64.zip $(DIST_DIR)/
+endef
 windows:
 	./scripts/install-deps.sh windows
 	./windows/configure.sh $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLOTTERY_WERROR=$(WERROR)
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
-	rm -f $(WINDOWS_DIR)/lottery-generator-*-win64*.*
-	cd $(WINDOWS_DIR) && cpack
-	mkdir -p $(DIST_DIR)
-	cp $(WINDOWS_DIR)/lottery-generator-*-win64-setup.exe $(WINDOWS_DIR)/lottery-generator-*-win64.zip $(DIST_DIR)/
+	$(call windows_packages,$(WINDOWS_DIR))
 
-# The unit tests cross-built and run under Wine (offscreen), then the installer and the
-# zip of make windows tested under Wine in an Xvfb of their own.
+# The program and its unit tests cross-built once, the installer and the zip made from that
+# build as make windows makes them, then the unit tests run under Wine (offscreen), and the
+# installer and the zip tested under Wine in an Xvfb of their own.
 WINDOWS_TEST_DIR := build-windows-tests
-test-windows: windows deps
+test-windows: deps
+	./scripts/install-deps.sh windows
 	./windows/configure.sh $(WINDOWS_TEST_DIR) -DCMAKE_BUILD_TYPE=Release -DLOTTERY_WERROR=$(WERROR) \
 		-DLOTTERY_WINDOWS_DIST=$(CURDIR)/$(DIST_DIR)
 	cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
+	$(call windows_packages,$(WINDOWS_TEST_DIR))
 	cd $(WINDOWS_TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Redraws the committed pictures in pictures/png and pictures/ready from their drawing program.
+# Redraws the committed pictures in pictures/png from their drawing program; the build makes
+# what the program embeds from them.
 pictures: build
 	./$(BUILD_DIR)/pictures/draw-pictures pictures
 

@@ -7,9 +7,11 @@
 #include "mainwin/fonts.h"
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
+#include "runtime/access_keys.h"
 #include "runtime/desktop_session.h"
 #include "runtime/font_configuration.h"
 #include "runtime/qt_runtime.h"
+#include "runtime/single_instance.h"
 #include "runtime/translations.h"
 
 int main(int argc, char* argv[])
@@ -20,11 +22,17 @@ int main(int argc, char* argv[])
     }
     FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    // A second start brings the running program to the front instead, and goes before the
+    // reader has anything to do with the application.
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
     fontConfiguration.applicationCreated();
     // The desktop entry's name, by which docks and task bars match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
     // The main window has no close box; the program ends through its exit menu entry.
     app.setQuitOnLastWindowClosed(false);
+    underlineAccessKeysWhileAltIsHeld(app);
     installTranslations(app, QLocale::system().uiLanguages());
     installFontSubstitutes();
 
@@ -34,5 +42,6 @@ int main(int argc, char* argv[])
     runtime.setDialogParent(&form);
     form.draw().Form1_Load();
     form.showAtStartUp();
+    instance.onLaterStart([&form] { bringToFront(form); });
     return app.exec();
 }

@@ -24,15 +24,23 @@ constexpr LotteryTest kLineTests[] = {
 
 VariantListView VariantListView::of(Form1Module& m)
 {
-    const Form1State& s = m.state;
-    return {{m.TextArray},
-            BallBoxes::of(m),
-            m.box,
-            m.Udalit,
-            m.drawing,
-            LotterySigns::of(m),
-            {m.state.VariantLines, s.Num1Str, s.Num2Str, s.Num3Str, s.Num4Str, s.Num5Str, s.Num6Str, s.Extra2Str,
-             m.state.MainTop, m.state.Idx}};
+    Form1State& s = m.state;
+    return {.Text = {m.TextArray},
+            .shar = BallBoxes::of(m),
+            .box = m.box,
+            .Udalit = m.Udalit,
+            .drawing = m.drawing,
+            .signs = LotterySigns::of(m),
+            .state = {.VariantLines = s.VariantLines,
+                      .Num1Str = s.Num1Str,
+                      .Num2Str = s.Num2Str,
+                      .Num3Str = s.Num3Str,
+                      .Num4Str = s.Num4Str,
+                      .Num5Str = s.Num5Str,
+                      .Num6Str = s.Num6Str,
+                      .Extra2Str = s.Extra2Str,
+                      .MainTop = s.MainTop,
+                      .Idx = s.Idx}};
 }
 
 VariantList::VariantList(const VariantListView& view, Runtime& runtime, VariantExport& exporter)

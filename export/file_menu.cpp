@@ -12,12 +12,16 @@
 
 FileMenuView FileMenuView::of(Form1Module& m)
 {
-    return {
-        {m.TextArray}, m.window, LotterySigns::of(m), {m.state.LotteryTitle, m.state.MainTop, m.state.VariantLines}};
+    return {.Text = {m.TextArray},
+            .window = m.window,
+            .signs = LotterySigns::of(m),
+            .state = {.LotteryTitle = m.state.LotteryTitle,
+                      .MainTop = m.state.MainTop,
+                      .VariantLines = m.state.VariantLines}};
 }
 
-FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
-    : m_(view), rt_(runtime), notepad_(notepad)
+FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad, FocusReturn& focus)
+    : m_(view), rt_(runtime), notepad_(notepad), focus_(focus)
 {
     // A notepad that stayed open after its closing save failed ends the program once the
     // user closes it.
@@ -26,19 +30,25 @@ FileMenu::FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad)
             rt_.End();
     });
     QObject::connect(&notepad_, &Notepad::openEnded, &connections_, [this] {
-        for (const QString& text : std::exchange(waitingForOpen_, {}))
-            showInNotepad(text);
+        for (const NotepadText& shown : std::exchange(waitingForOpen_, {}))
+            showInNotepad(shown);
     });
 }
 
-void FileMenu::showInNotepad(const QString& text)
+void FileMenu::showInNotepad(const NotepadText& shown)
 {
     if (notepad_.isOpening()) {
-        waitingForOpen_.append(text);
+        waitingForOpen_.append(shown);
         return;
     }
-    notepad_.Show();
-    notepad_.setText(text);
+    if (shown.keys == Keys::ToNotepad) {
+        notepad_.Show();
+        notepad_.setText(shown.text);
+        return;
+    }
+    notepad_.showWithoutActivating();
+    notepad_.setText(shown.text);
+    focus_.Fokus();
 }
 
 // The text is made now, from the variants as the user agreed to save them.
@@ -46,7 +56,7 @@ void FileMenu::showExport()
 {
     const QString date = rt_.currentDateText();
     const QString time = rt_.currentTimeText();
-    showInNotepad(exportText(m_.state.LotteryTitle, m_.state.VariantLines, date, time));
+    showInNotepad({exportText(m_.state.LotteryTitle, m_.state.VariantLines, date, time), Keys::ToStartButton});
 }
 
 void FileMenu::Pas()
@@ -100,4 +110,4 @@ bool FileMenu::Exit_Session()
     return ending_ && !notepad_.isOpen();
 }
 
-void FileMenu::Open_Click() { showInNotepad({}); }
+void FileMenu::Open_Click() { showInNotepad({QString(), Keys::ToNotepad}); }

@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include "core/control_arrays.h"
 #include "core/lottery_signs.h"
@@ -32,7 +32,7 @@ struct FileMenuView {
 // The main window's "Файл" menu and the export of the variants into the notepad.
 class FileMenu final : public VariantExport {
 public:
-    FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad);
+    FileMenu(const FileMenuView& view, Runtime& runtime, Notepad& notepad, FocusReturn& focus);
 
     void Pas() override;
     void Save_Click();
@@ -45,17 +45,26 @@ public:
     bool Exit_Session();
 
 private:
+    // Where the keys go once the notepad shows a text: an export leaves them with the main
+    // window's start button, for the next draw; «Открыть Блокнот» gives them to the notepad.
+    enum class Keys { ToStartButton, ToNotepad };
+    struct NotepadText {
+        QString text;
+        Keys keys;
+    };
+
     // Shows the notepad with the export text, replacing whatever it held.
     void showExport();
     // Shows the notepad with text in place of whatever it held; while the notepad reads a
     // file, once it has ended, so that nothing is mixed into the file's text.
-    void showInNotepad(const QString& text);
+    void showInNotepad(const NotepadText& shown);
 
     FileMenuView m_;
     Runtime& rt_;
     Notepad& notepad_;
-    bool ending_ = false;         // the user has agreed to leave; the program ends when the notepad closes
-    QStringList waitingForOpen_;  // texts to show once the notepad's open has ended, in order
+    FocusReturn& focus_;
+    bool ending_ = false;                // the user has agreed to leave; the program ends when the notepad closes
+    QList<NotepadText> waitingForOpen_;  // texts to show once the notepad's open has ended, in order
     // Holds the connection to the notepad's closing, which goes with the menu.
     QObject connections_;
 };

@@ -11,6 +11,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/layout_table.h"
 #include "mainwin/pictures.h"
+#include "runtime/access_keys.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
@@ -53,8 +54,9 @@ QFont fontOf(const Look& look)
     // The family the name stands for (fonts.cpp): given the name itself, the font database
     // first fails to find it and works out fallback fonts for it.
     QFont font(QFont::substitute(look.font.toString()));
-    // Points at 96 dots per inch, the density at which the window is laid out in twips.
-    font.setPixelSize(qRound(look.points * 96.0 / 72.0));
+    // Points at 96 dots per inch, the density at which the window is laid out in twips, at
+    // the layout scale.
+    font.setPixelSize(qRound(twips::scaled(look.points * 96.0 / 72.0)));
     font.setBold(look.bold);
     return font;
 }
@@ -197,6 +199,8 @@ Form1::BuiltControls Form1::buildControls(QWidget* inner, FontConfigurationReade
                 widget->setToolTip(translated(row.toolTip));
             if (*row.accessibleName)
                 widget->setAccessibleName(translated(row.accessibleName));
+            if (*row.accessKey)
+                setAccessKey(*widget, QKeySequence(translated(row.accessKey)));
             twips::place(widget, QRect(row.left, row.top, row.width, row.height));
             widget->setVisible(row.visible);
             widget->setEnabled(row.enabled);

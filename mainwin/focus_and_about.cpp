@@ -5,9 +5,11 @@
 
 #include "build_info.h"
 #include "core/form1_module.h"
+#include "runtime/command_button.h"
 #include "runtime/runtime.h"
+#include "runtime/window_activation.h"
 
-FocusView FocusView::of(Form1Module& m) { return {m.Knopka, m.Knopka2, m.box}; }
+FocusView FocusView::of(Form1Module& m) { return {.Knopka = m.Knopka, .Knopka2 = m.Knopka2, .box = m.box}; }
 
 void FocusAndAbout::focusStartButton(Button& button)
 {
@@ -23,6 +25,10 @@ void FocusAndAbout::Fokus()
         focusStartButton(m_.Knopka);
     if (m_.Knopka2.visible())
         focusStartButton(m_.Knopka2);
+    // The keys come to the button only in the active window: after an export or the
+    // notepad's closing, the main window is made the active one.
+    if (m_.Knopka.button())
+        activateWindowOf(*m_.Knopka.button());
 }
 
 void FocusAndAbout::Text_GotFocus(int) { focusStartButton(m_.Knopka.visible() ? m_.Knopka : m_.Knopka2); }

@@ -23,6 +23,7 @@ class FocusAndAbout final : public FocusReturn {
 public:
     FocusAndAbout(const FocusView& view, Runtime& runtime) : m_(view), rt_(runtime) {}
 
+    // Also makes the main window the active window.
     void Fokus() override;
     void Text_GotFocus(int index);
     void shar_Click(int k);

@@ -11,10 +11,12 @@
 
 #include "mainwin/layout_table.h"
 #include "mainwin/lottery_layouts.h"
+#include "notepad/notepad.h"
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
 #include "runtime/menu_bar.h"
+#include "runtime/program_icon.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/text_box_widget.h"
@@ -33,14 +35,15 @@ constexpr int kTimerIntervalMs = 100;
 Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontConfiguration)
     : marks_(MarksView::of(m_)),
       focus_(FocusView::of(m_), runtime),
-      fileMenu_(FileMenuView::of(m_), runtime, notepad),
+      fileMenu_(FileMenuView::of(m_), runtime, notepad, focus_),
       list_(VariantListView::of(m_), runtime, fileMenu_),
-      draw_(DrawView::of(m_), runtime, marks_, list_, focus_),
+      drawEnd_(m_, marks_, focus_, *this),
+      draw_(DrawView::of(m_), runtime, marks_, list_, drawEnd_),
       layouts_(LayoutsView::of(m_), runtime, draw_, list_, fileMenu_, focus_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(programIcon());
     // No frame or title bar: the menu's exit entry ends the program. A normal top-level
     // window, so that window managers give it the focus back and list it in Alt+Tab; it
     // keeps its taskbar button, as the window managers that honour a request to leave it out
@@ -49,6 +52,9 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
 
     m_.window = Window(this);
     buildMenuBar(*menuBar(), m_, layout_table::menus(), "Form1");
+    // On a screen too small for the window at the desktop's scale, everything within the
+    // inner area is laid out smaller; the menu bar keeps the desktop's font.
+    fitLayoutScaleToScreen(kInnerAreaTwips / twips::perPixel, QSize(0, menuBar()->sizeHint().height()));
     QWidget* inner = buildInnerArea();
     const BuiltControls built = buildControls(inner, fontConfiguration);
     stackControls(built, inner);
@@ -56,6 +62,9 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
     openFirstMenuWithF10(*this);
     createTimers();
     connectEvents();
+    // Once the notepad has gone, whichever way it closed, the keys are the start button's.
+    connect(
+        &notepad, &Notepad::closed, this, [this] { focus_.Fokus(); }, Qt::QueuedConnection);
     placeOnScreen();
 }
 

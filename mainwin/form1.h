@@ -9,6 +9,7 @@
 #include "core/form1_module.h"
 #include "core/variant_list.h"
 #include "export/file_menu.h"
+#include "mainwin/draw_announcement.h"
 #include "mainwin/focus_and_about.h"
 #include "mainwin/layouts.h"
 #include "ticket/marks.h"
@@ -62,6 +63,7 @@ private:
     FocusAndAbout focus_;
     FileMenu fileMenu_;
     VariantList list_;
+    DrawAnnouncement drawEnd_;
     Draw draw_;
     Layouts layouts_;
 };

@@ -41,9 +41,9 @@ constexpr ControlRow kControls[] = {
 // name          binding         left  top   width height  visible enabled text            look              tool tip         tab picture        accessible name
 {"Text(19)",     Tx{19},         4440, 4320,  495,  495,   hidden, on,     "",            kExtraBox,        "",             45, P::None,       QT_TRANSLATE_NOOP("Form1", "Первый дополнительный номер")},
 {"Text(18)",     Tx{18},         5040, 4320,  495,  495,   hidden, on,     "",            kExtraBox,        "",             44, P::None,       QT_TRANSLATE_NOOP("Form1", "Дополнительный номер")},
-{"Knopka559",    &M::Knopka559,  2520, 9120,  855,  375,   shown,  on,     "5 из 69",     kModeButton,      "PowerBall",    43, P::None,       ""},
-{"Knopka575",    &M::Knopka575,  3360, 9120,  855,  375,   shown,  on,     "5 из 70",     kModeButton,      "MegaMillions", 42, P::None,       ""},
-{"Knopka550",    &M::Knopka550,  1680, 9120,  855,  375,   shown,  on,     "5 из 50",     kModeButton,      "EuroMillions", 41, P::None,       ""},
+{"Knopka559",    &M::Knopka559,  2520, 9120,  855,  375,   shown,  on,     "5 из 6&9",    kModeButton,      "PowerBall",    43, P::None,       ""},
+{"Knopka575",    &M::Knopka575,  3360, 9120,  855,  375,   shown,  on,     "5 из &70",    kModeButton,      "MegaMillions", 42, P::None,       ""},
+{"Knopka550",    &M::Knopka550,  1680, 9120,  855,  375,   shown,  on,     "5 из 5&0",    kModeButton,      "EuroMillions", 41, P::None,       ""},
 {"Text19",       &M::Text19,     1500,  480, 3510,  615,   shown,  on,     "Спортлото 6 из 45", kTitleBox,  "",             40, P::None,       QT_TRANSLATE_NOOP("Form1", "Название лотереи")},
 {"box",          &M::box,        5280, 9120,  375,  285,   shown,  on,     "0",           kCounterBox,      "",             35, P::None,       QT_TRANSLATE_NOOP("Form1", "Счётчик тиражей")},
 {"shar1",        &M::shar1,       360, 6000,  375,  375,   shown,  on,     "",            kBallBox,         "",             34, P::None,       QT_TRANSLATE_NOOP("Form1", "Шар 1")},
@@ -54,8 +54,8 @@ constexpr ControlRow kControls[] = {
 {"shar6",        &M::shar6,      5760, 6000,  375,  375,   shown,  on,     "",            kBallBox,         "",             29, P::None,       QT_TRANSLATE_NOOP("Form1", "Шар 6")},
 {"Knopka",       &M::Knopka,     2400, 7440, 2175,  615,   shown,  on,     "",            kStartButton,     "",             28, P::Start,      QT_TRANSLATE_NOOP("Form1", "Запустить")},
 {"Knopka2",      &M::Knopka2,    2400, 7440, 2175,  615,   hidden, on,     "",            kStartButton,     "",             27, P::Start,      QT_TRANSLATE_NOOP("Form1", "Запустить")},
-{"Knopka6_45",   &M::Knopka6_45,  840, 9120,  855,  375,   hidden, on,     "6 из 45",     kModeButton,      QT_TRANSLATE_NOOP("Form1", "Гослото"),      26, P::None,       ""},
-{"Knopka5_36",   &M::Knopka5_36,    0, 9120,  855,  375,   shown,  on,     "5 из 36",     kModeButton,      QT_TRANSLATE_NOOP("Form1", "Гослото"),      25, P::None,       ""},
+{"Knopka6_45",   &M::Knopka6_45,  840, 9120,  855,  375,   hidden, on,     "6 из &45",    kModeButton,      QT_TRANSLATE_NOOP("Form1", "Гослото"),      26, P::None,       ""},
+{"Knopka5_36",   &M::Knopka5_36,    0, 9120,  855,  375,   shown,  on,     "5 из &36",    kModeButton,      QT_TRANSLATE_NOOP("Form1", "Гослото"),      25, P::None,       ""},
 {"Clear",        &M::Clear,      6720, 9120,  375,  375,   shown,  on,     "",            kWhiteButton,     QT_TRANSLATE_NOOP("Form1", "очистить поле"), 24, P::Clear,     QT_TRANSLATE_NOOP("Form1", "Очистить поле")},
 {"shar7",        &M::shar7,       360, 6000,  375,  375,   hidden, on,     "",            kBallBox,         "",             23, P::None,       QT_TRANSLATE_NOOP("Form1", "Шар 1")},
 {"shar8",        &M::shar8,      1440, 6000,  375,  360,   hidden, on,     "",            kBallBox,         "",             22, P::None,       QT_TRANSLATE_NOOP("Form1", "Шар 2")},
@@ -79,9 +79,9 @@ constexpr ControlRow kControls[] = {
 {"Text(14)",     Tx{14},         6840, 6960, 2655,  375,   shown,  on,     "",            kVariantBox,      "",              4, P::None,       QT_TRANSLATE_NOOP("Form1", "Вариант 15")},
 {"Text(15)",     Tx{15},         6840, 7440, 2655,  375,   shown,  on,     "",            kVariantBox,      "",              3, P::None,       QT_TRANSLATE_NOOP("Form1", "Вариант 16")},
 {"Text(16)",     Tx{16},         6840, 7920, 2655,  375,   shown,  on,     "",            kVariantBox,      "",              2, P::None,       QT_TRANSLATE_NOOP("Form1", "Вариант 17")},
-{"Udalit",       &M::Udalit,     7200, 9120, 2295,  375,   shown,  off,    "",            kWhiteButton,     "",              1, P::Delete,     QT_TRANSLATE_NOOP("Form1", "Удалить варианты")},
+{"Udalit",       &M::Udalit,     7200, 9120, 2295,  375,   shown,  off,    "",            kWhiteButton,     "",              1, P::Delete,     QT_TRANSLATE_NOOP("Form1", "Удалить варианты"), QT_TRANSLATE_NOOP("Form1", "Alt+У")},
 {"Text(17)",     Tx{17},         6840, 8400, 2655,  375,   shown,  on,     QT_TRANSLATE_NOOP("Form1", "18 вариантов"), kVariantBox,     "",              0, P::None,       QT_TRANSLATE_NOOP("Form1", "Вариант 18")},
-{"Label6",       &M::Label6,     2520, 6960, 1935,  375,   hidden, on,     "EuroJackpot", kEuroToggle,      "",             -1, P::None,       ""},
+{"Label6",       &M::Label6,     2520, 6960, 1935,  375,   hidden, on,     "EuroJackpot", kEuroToggle,      "",             -1, P::None,       "", QT_TRANSLATE_NOOP("Form1", "Alt+Е")},
 {"Label4",       &M::Label4,     2640, 4920, 1695,  375,   hidden, on,     "Lucky Stars", kExtraCaption,    "",             -1, P::None,       ""},
 {"Image14",      &M::Image14,     120, 7680, 1005,  960,   hidden, on,     "",            kPicture,         "",             -1, P::BallEur,    QT_TRANSLATE_NOOP("Form1", "Европейский шар")},
 {"Image13",      &M::Image13,    1200, 7200, 1080, 1050,   hidden, on,     "",            kPicture,         "",             -1, P::BallRus,    QT_TRANSLATE_NOOP("Form1", "Российский шар")},
@@ -106,18 +106,18 @@ constexpr ControlRow kControls[] = {
 using enum MenuPlace;
 constexpr MenuRow kMenus[] = {
 // member        place        name       caption                 enabled checked
-{&M::File,     {TopMenu,    "File",    QT_TRANSLATE_NOOP("Form1", "Файл"),                on,     false}},
+{&M::File,     {TopMenu,    "File",    QT_TRANSLATE_NOOP("Form1", "&Файл"),                on,     false}},
 {&M::Open,     {Entry,      "Open",    QT_TRANSLATE_NOOP("Form1", "Открыть Блокнот"),     on,     false}},
 {&M::Save,     {Entry,      "Save",    QT_TRANSLATE_NOOP("Form1", "Сохранить варианты"),  on,     false}},
 {&M::Exit,     {Entry,      "Exit",    QT_TRANSLATE_NOOP("Form1", "Выход"),               on,     false}},
-{&M::Gosloto,  {TopMenu,    "Gosloto", QT_TRANSLATE_NOOP("Form1", "Лотерея"),             on,     false}},
+{&M::Gosloto,  {TopMenu,    "Gosloto", QT_TRANSLATE_NOOP("Form1", "&Лотерея"),             on,     false}},
 {&M::A5x36,    {Entry,      "A5x36",   "5 из 36",             on,     false}},
 {&M::A6x45,    {Entry,      "A6x45",   "6 из 45",             on,     true}},
-{&M::Loto,     {TopMenu,    "Loto",    "Lottery",             on,     false}},
+{&M::Loto,     {TopMenu,    "Loto",    "&Lottery",            on,     false}},
 {&M::A5x50,    {Entry,      "A5x50",   "EuroMillions",        on,     false}},
 {&M::A5x59,    {Entry,      "A5x59",   "PowerBall",           on,     false}},
 {&M::A5x75,    {Entry,      "A5x75",   "MegaMillions",        on,     false}},
-{&M::About,    {TopCommand, "About",   QT_TRANSLATE_NOOP("Form1", "О программе"),         on,     false}},
+{&M::About,    {TopCommand, "About",   QT_TRANSLATE_NOOP("Form1", "&О программе"),         on,     false}},
 };
 // clang-format on
 

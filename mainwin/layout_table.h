@@ -66,12 +66,13 @@ struct ControlRow {
     Binding binding;
     int left, top, width, height;  // twips
     bool visible, enabled;
-    const char* text;  // text or caption, UTF-8
+    const char* text;  // text or caption, UTF-8; in a caption "&" marks its access key (Alt and the letter)
     Look look;
     const char* toolTip;
     int tab;          // tab index, -1 for controls that take no focus
     Artwork picture;  // a button's or picture's picture
     const char* accessibleName;
+    const char* accessKey = "";  // the key of a control whose caption cannot show one, UTF-8
 };
 
 std::span<const ControlRow> controls();

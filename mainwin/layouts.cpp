@@ -41,21 +41,21 @@ LayoutsView LayoutsView::of(Form1Module& m)
         entries.at(i) = &(m.*modeOf(choices()[i].lottery).entry);
         modeButtons.at(i) = &(m.*modeOf(choices()[i].lottery).modeButton);
     }
-    return {PictureArray::of(m),
-            m.Image11,
-            {m.TextArray},
-            m.Text19,
-            m.box,
-            BallBoxes::of(m),
-            m.Label4,
-            m.Label6,
-            m.Knopka,
-            m.Knopka2,
-            entries,
-            modeButtons,
-            m.drawing,
-            LotterySigns::of(m),
-            {m.state.MainTop, m.state.Idx}};
+    return {.Image = PictureArray::of(m),
+            .Image11 = m.Image11,
+            .Text = {m.TextArray},
+            .Text19 = m.Text19,
+            .box = m.box,
+            .shar = BallBoxes::of(m),
+            .Label4 = m.Label4,
+            .Label6 = m.Label6,
+            .Knopka = m.Knopka,
+            .Knopka2 = m.Knopka2,
+            .entries = entries,
+            .modeButtons = modeButtons,
+            .drawing = m.drawing,
+            .signs = LotterySigns::of(m),
+            .state = {.MainTop = m.state.MainTop, .Idx = m.state.Idx}};
 }
 
 Layouts::Layouts(const LayoutsView& view, Runtime& runtime, const Draw& draw, VariantList& list,

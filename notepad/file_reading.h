@@ -24,14 +24,14 @@ enum class OpenFailure {
 };
 
 // The largest file the notepad opens, in the bytes a save writes for its text (UTF-8, CR LF
-// line ends): far beyond any list of variants, a 100 MB log still opens (in about ten
-// seconds), and the text box holds its characters in about 2 bytes each, some 270 MB.
+// line ends): far beyond any list of variants, so that a large log still opens; the text box
+// holds its characters in two bytes each.
 inline constexpr qint64 kLargestNotepadFile = qint64(128) << 20;
-// The most lines the notepad opens. Beside its characters, the text box takes about 113 bytes
-// a line (measured: the notepad benchmark's memory a line), so that a file of 128 MiB of
-// empty lines would take 7.6 GB; 3 million lines take about 340 MB, as much as the characters
-// of the largest file, and every file within the byte limit whose lines are 45 bytes or
-// longer on average is within this limit as well.
+// The most lines the notepad opens. Beside its characters, the text box takes memory for
+// every line (the notepad benchmark's memory a line), so that a file within the byte limit
+// that is all empty lines would take many times the memory of the largest file; this many
+// lines take about as much as the characters of the largest file, and every file within the
+// byte limit whose lines are 45 bytes or longer on average is within this limit as well.
 inline constexpr qint64 kMostNotepadLines = 3'000'000;
 // The longest line the notepad opens, in UTF-16 units. The text box lays a line out whole
 // as soon as it shows it, in about 0.5 microseconds and 45 bytes a unit (measured: the notepad

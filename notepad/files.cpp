@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's documents and files: saving, opening, starting anew and closing.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include "notepad/file_stamp.h"
@@ -14,11 +15,16 @@ QString questionTitle() { return QCoreApplication::translate("frmMEdit", "Воп
 
 QString fileCaption(const QString& path) { return QCoreApplication::translate("frmMEdit", "Адрес Файла - ") + path; }
 
+// The open and save dialogs start in the folder of the document's file; before it has one,
+// the runtime chooses.
+QString folderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
+
 }  // namespace
 
 QString frmMEdit::chooseSaveName(const QString& offered)
 {
     CommonDialog2.fileName = offered;
+    CommonDialog2.folder = folderOf(doc_.FileName);
     CommonDialog2.defaultExt = QStringLiteral("txt");
     CommonDialog2.filter = QStringLiteral("*.txt");
     return rt_.ShowSave(CommonDialog2);
@@ -79,6 +85,7 @@ void frmMEdit::Save_Click() { SaveFile(); }
 void frmMEdit::Open_Click()
 {
     CommonDialog2.fileName = QStringLiteral("*.txt");
+    CommonDialog2.folder = folderOf(doc_.FileName);
     const QString chosen = rt_.ShowOpen(CommonDialog2);
     if (chosen.isEmpty())
         return;

@@ -2,6 +2,8 @@
 // Building the notepad window, and connecting its events.
 #include "notepad/frm_medit.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -10,9 +12,11 @@
 
 #include "runtime/menu_bar.h"
 #include "runtime/multiline_text_widget.h"
+#include "runtime/program_icon.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_placement.h"
 #include "runtime/twips.h"
+#include "runtime/window_frame.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ using enum MenuPlace;
 // clang-format off
 constexpr MenuRow kMenus[] = {
 // member                place        name          caption                enabled checked [keys]  click
-{nullptr,              {TopMenu,    "fileMenu",   QT_TRANSLATE_NOOP("frmMEdit", "Файл"),               true,  false}, nullptr},
+{nullptr,              {TopMenu,    "fileMenu",   QT_TRANSLATE_NOOP("frmMEdit", "&Файл"),              true,  false}, nullptr},
 {&frmMEdit::mnuFNew,   {Entry,      "mnuFNew",    QT_TRANSLATE_NOOP("frmMEdit", "Созд&ать"),           true,  false, "Ctrl+N"}, &frmMEdit::mnuFNew_Click},
 {&frmMEdit::Open,      {Entry,      "Open",       QT_TRANSLATE_NOOP("frmMEdit", "Открыть"),            true,  false, "Ctrl+O"}, &frmMEdit::Open_Click},
 {&frmMEdit::Save,      {Entry,      "Save",       QT_TRANSLATE_NOOP("frmMEdit", "Сохранить"),          true,  false, "Ctrl+S"}, &frmMEdit::Save_Click},
@@ -42,7 +46,7 @@ constexpr MenuRow kMenus[] = {
 {&frmMEdit::mnuECopy,  {Entry,      "mnuECopy",   QT_TRANSLATE_NOOP("frmMEdit", "&Копировать"),        false, false}, &frmMEdit::mnuECopy_Click},
 {&frmMEdit::mnuEPaste, {Entry,      "mnuEPaste",  QT_TRANSLATE_NOOP("frmMEdit", "Вст&авить"),          true,  false}, &frmMEdit::mnuEPaste_Click},
 {&frmMEdit::mnuDell,   {Entry,      "mnuDell",    QT_TRANSLATE_NOOP("frmMEdit", "&Удалить"),           false, false}, &frmMEdit::mnuDell_Click},
-{&frmMEdit::Font,      {TopCommand, "Font",       QT_TRANSLATE_NOOP("frmMEdit", "Шрифт"),              true,  false}, &frmMEdit::Font_Click},
+{&frmMEdit::Font,      {TopCommand, "Font",       QT_TRANSLATE_NOOP("frmMEdit", "&Шрифт"),             true,  false}, &frmMEdit::Font_Click},
 };
 // clang-format on
 
@@ -53,13 +57,13 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     setObjectName(QStringLiteral("frmMEdit"));
     setWindowTitle(applicationTitle() + tr(" - Блокнот"));
     // The program's icon, embedded with the main window's pictures.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Closing destroys the window with its text; the document stays with its owner.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    CommonDialog2 = {tr("Выбор Файла "), QString(), tr("Текстовые Файлы (*.txt)"), QStringLiteral("txt")};
+    CommonDialog2 = {tr("Выбор Файла "), QString(), tr("Текстовые Файлы (*.txt)"), QStringLiteral("txt"), QString()};
 
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));
@@ -93,8 +97,12 @@ frmMEdit::frmMEdit(Runtime& runtime, NotepadDocument& document) : rt_(runtime), 
     }
 
     openFirstMenuWithF10(*this);
+    // The text box is fitted to the outer size, which changes with the frame too.
+    onFrameChange(*this, [this] { Form_Resize(); });
 
-    resize(twips::toPixels(kInnerAreaTwips.width()),
+    // At a layout scale below 1 the menu bar keeps the desktop's font: the window stays as
+    // wide as its titles.
+    resize(std::max(twips::toPixels(kInnerAreaTwips.width()), menuBar()->sizeHint().width()),
            twips::toPixels(kInnerAreaTwips.height()) + menuBar()->sizeHint().height());
 }
 

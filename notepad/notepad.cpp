@@ -6,7 +6,11 @@ Notepad::Notepad(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runti
 // The window goes without its closing questions: the program is ending.
 Notepad::~Notepad() { delete window_.data(); }
 
-void Notepad::Show()
+void Notepad::Show() { showWindow(true); }
+
+void Notepad::showWithoutActivating() { showWindow(false); }
+
+void Notepad::showWindow(bool activate)
 {
     if (!window_) {
         window_ = new frmMEdit(rt_, document_);
@@ -17,9 +21,12 @@ void Notepad::Show()
         connect(window_, &frmMEdit::openEnded, this, &Notepad::openEnded);
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    // A window manager gives a window that maps without activation no focus.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     window_->show();
     window_->raise();
-    window_->activateWindow();
+    if (activate)
+        window_->activateWindow();
 }
 
 QString Notepad::text() const { return window_ ? window_->Text1.text() : QString(); }

@@ -19,8 +19,11 @@ public:
     explicit Notepad(Runtime& runtime, QObject* parent = nullptr);
     ~Notepad() override;
 
-    // Creates the window when it is closed (empty text, first caption), shows and raises it.
+    // Creates the window when it is closed (empty text, first caption), shows and raises it,
+    // and makes it the active window.
     void Show();
+    // As Show, but the window the user works in stays the active one.
+    void showWithoutActivating();
     // The text of Text1; empty while the window is closed.
     QString text() const;
     bool isEmpty() const;
@@ -45,6 +48,8 @@ signals:
     void openEnded();
 
 private:
+    void showWindow(bool activate);
+
     Runtime& rt_;
     NotepadDocument document_;
     // Cleared as the window closes, and by its destruction whatever destroys it.

@@ -7,6 +7,7 @@
 
 #include "notepad/frm_medit.h"
 #include "runtime/twips.h"
+#include "runtime/window_frame.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void frmMEdit::Form_Resize()
 {
     // The room from the window's own size: the inner area may not have followed it yet.
     const QSize room(width(), height() - menuBar()->height());
-    const QSize size = fittedTextBoxSize(inTwips(frameGeometry().size()), inTwips(room));
+    const QSize size = fittedTextBoxSize(inTwips(this->size().grownBy(currentFrame(*this))), inTwips(room));
     Text1.setTop(0);
     Text1.setLeft(0);
     Text1.setWidth(size.width());

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <tuple>
+
 namespace pictures {
 namespace {
 
@@ -74,32 +76,33 @@ QImage drawClear(int scale)
 
 }  // namespace
 
+// The captions of the captioned buttons in each language the program speaks, and the
+// suffix of their pictures' names.
+struct Captions {
+    QString suffix;
+    QString start;
+    QString remove;
+};
+
 std::vector<Picture> buttons()
 {
-    const Face start{
-        QColor(0x7c, 0xdc, 0x6a), QColor(0x2f, 0x9a, 0x2a), QStringLiteral("Запустить"), Qt::black, 20, 110};
-    const Face startRed{QColor(0xf2, 0x6a, 0x5e), QColor(0xb8, 0x1d, 0x18), start.text, Qt::black,
-                        start.pixelSize,          start.textWidth};
-    const Face remove{
-        QColor(0xe8, 0x4a, 0x40), QColor(0xa8, 0x14, 0x10), QStringLiteral("Удалить варианты"), Qt::white, 15, 139};
-    return {
-        {"start",
-         {168, 39},
-         [start](int scale) {
-             return drawFace({168, 39}, start, scale);
-         }},
-        {"start_red",
-         {168, 39},
-         [startRed](int scale) {
-             return drawFace({168, 39}, startRed, scale);
-         }},
-        {"delete",
-         {153, 24},
-         [remove](int scale) {
-             return drawFace({153, 24}, remove, scale);
-         }},
-        {"clear", {23, 23}, drawClear},
-    };
+    std::vector<Picture> all;
+    for (const Captions& captions :
+         {Captions{QString(), QStringLiteral("Запустить"), QStringLiteral("Удалить варианты")},
+          Captions{QStringLiteral("_en"), QStringLiteral("Start"), QStringLiteral("Delete variants")}}) {
+        const Face start{QColor(0x7c, 0xdc, 0x6a), QColor(0x2f, 0x9a, 0x2a), captions.start, Qt::black, 20, 110};
+        const Face startRed{QColor(0xf2, 0x6a, 0x5e), QColor(0xb8, 0x1d, 0x18), captions.start, Qt::black,
+                            start.pixelSize,          start.textWidth};
+        const Face remove{QColor(0xe8, 0x4a, 0x40), QColor(0xa8, 0x14, 0x10), captions.remove, Qt::white, 15, 139};
+        for (const auto& [name, size, face] : {std::tuple{QStringLiteral("start"), QSize(168, 39), start},
+                                               std::tuple{QStringLiteral("start_red"), QSize(168, 39), startRed},
+                                               std::tuple{QStringLiteral("delete"), QSize(153, 24), remove}})
+            all.push_back({name + captions.suffix, size,
+                           // Copied by name: clang 14 cannot capture a structured binding itself.
+                           [size = size, face = face](int scale) { return drawFace(size, face, scale); }});
+    }
+    all.push_back({QStringLiteral("clear"), {23, 23}, drawClear});
+    return all;
 }
 
 }  // namespace pictures

@@ -3,12 +3,9 @@
 // at twice the size for HiDPI screens, png/name@2x.png into the folder given as
 // the first argument; the icon also as icon_256.png for the desktop's icon theme and as
 // png/icon.ico, at the sizes Windows shows, for the Windows program's resources.
-// Each opaque picture (all but the icon) also goes, ready to be shown, to
-// ready/name.rgb32 and ready/name@2x.rgb32 (ready_picture.h).
 
 #include "icon_file.h"
 #include "pictures.h"
-#include "ready_picture.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -60,12 +57,12 @@ int main(int argc, char* argv[])
         }
     }
     const QDir top(QString::fromLocal8Bit(argv[1]));
-    const QString png = QStringLiteral("png"), ready = QStringLiteral("ready");
-    if (!top.mkpath(png) || !top.mkpath(ready)) {
-        std::fprintf(stderr, "cannot create %s/png and %s/ready\n", argv[1], argv[1]);
+    const QString png = QStringLiteral("png");
+    if (!top.mkpath(png)) {
+        std::fprintf(stderr, "cannot create %s/png\n", argv[1]);
         return 1;
     }
-    const QDir folder(top.filePath(png)), readyFolder(top.filePath(ready));
+    const QDir folder(top.filePath(png));
 
     std::vector<pictures::Picture> all = pictures::tickets();
     for (auto group : {pictures::balls(), pictures::buttons()})
@@ -74,11 +71,7 @@ int main(int argc, char* argv[])
     for (const pictures::Picture& picture : all) {
         for (int scale : {1, 2}) {
             const QString name = picture.name + (scale == 1 ? QString() : QStringLiteral("@2x"));
-            const QImage image = picture.draw(scale);
-            if (!write(image, picture.size * scale, folder.filePath(name + QStringLiteral(".png"))))
-                return 1;
-            if (!image.hasAlphaChannel()
-                && !writeBytes(pictures::readyBytes(image), readyFolder.filePath(name + QStringLiteral(".rgb32"))))
+            if (!write(picture.draw(scale), picture.size * scale, folder.filePath(name + QStringLiteral(".png"))))
                 return 1;
         }
     }

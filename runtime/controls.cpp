@@ -79,12 +79,15 @@ void Button::setEnabled(bool on) { w().setEnabled(on); }
 
 Picture::Picture(PictureLabel* widget) : ControlHandle("Picture", widget), picture_(widget) {}
 PictureLabel* Picture::pictureLabel() const { return &boundObject(picture_, kind()); }
-void Picture::setDescription(const QString& description) { w().setAccessibleDescription(description); }
+void Picture::setDescription(const QString& description) { pictureLabel()->setDescription(description); }
 QPixmap Picture::picture() const { return pictureLabel()->picture(); }
 void Picture::setPicture(const QPixmap& picture)
 {
     pictureLabel()->setPicture(picture);
-    const QSize size = picture.deviceIndependentSize().toSize();
+    // Unrounded: a picture made smaller to the layout scale is a fraction of a pixel off its
+    // scaled size, and reads back as its designed twips where the screen has at least one
+    // pixel for each pixel of the design.
+    const QSizeF size = picture.deviceIndependentSize();
     reshape(w(),
             [size](QRect& r) { r.setSize(QSize(twips::fromPixels(size.width()), twips::fromPixels(size.height()))); });
 }

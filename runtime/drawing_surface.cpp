@@ -51,7 +51,7 @@ void DrawingSurface::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Segment& s : segments_) {
-        painter.setPen(QPen(s.color, drawWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(s.color, twips::scaled(drawWidth), Qt::SolidLine, Qt::FlatCap));
         const QLineF& t = s.twips;
         painter.drawLine(QLineF(twips::toPixelsF(t.x1()), twips::toPixelsF(t.y1()), twips::toPixelsF(t.x2()),
                                 twips::toPixelsF(t.y2())));

@@ -7,18 +7,10 @@
 #ifdef LOTTERY_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 FontConfigurationReader::FontConfigurationReader()
 {
 #ifdef LOTTERY_HAVE_FONTCONFIG
-#ifdef __GLIBC__
-    // The reading allocates from the program's one heap: in a heap of its own thread, the
-    // memory it frees again would stay with that heap for the program's life (0.2 MB here).
-    mallopt(M_ARENA_MAX, 1);
-#endif
     // Fontconfig keeps the configuration it reads for the whole process, where Qt finds it;
     // Qt's font database too is one for all threads, and safe to fill from any of them.
     reader_ = std::thread([application = application_.get_future()]() mutable {

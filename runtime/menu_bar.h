@@ -28,9 +28,19 @@ struct MenuEntry {
 // Adds one entry to the bar, an Entry under the top menu added last: the entry's action.
 QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry, const char* context);
 
+// A bar entry without a list acts on Enter, Space and Down when the keyboard has reached it
+// (F10 and the arrow keys), as a top menu opens on them; the other keys then go on moving
+// through the bar.
+void letBarCommandsActOnKeys(QMenuBar& bar);
+
+// Accessibility tools hear of a top menu's title, as the focus, each time its menu opens,
+// so that moving from menu to menu with the arrows tells each title.
+void tellMenuTitlesAsTheyOpen(QMenuBar& bar);
+
 // Builds a window's menu bar from its menu table in order, binding each row's handle: a
 // row holds its entry and the MenuItem member of owner that it binds (none for a menu that
-// no procedure uses). The captions are translated in the translation context given.
+// no procedure uses). The captions are translated in the translation context given; a
+// caption's "&" marks its access key.
 template <class Owner, class Rows>
 void buildMenuBar(QMenuBar& bar, Owner& owner, const Rows& rows, const char* context)
 {
@@ -40,6 +50,8 @@ void buildMenuBar(QMenuBar& bar, Owner& owner, const Rows& rows, const char* con
         if (row.member)
             owner.*row.member = MenuItem(action);
     }
+    letBarCommandsActOnKeys(bar);
+    tellMenuTitlesAsTheyOpen(bar);
 }
 
 // F10 opens the first menu of the window's menu bar, as on other desktops; the arrow keys

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/picture_label.h"
 
+#include <QAccessible>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -51,4 +53,11 @@ void PictureLabel::loadPending()
 {
     if (pending_.pending())
         setPixmap(pending_.get());
+}
+
+void PictureLabel::setDescription(const QString& description)
+{
+    setAccessibleDescription(description);
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
 }

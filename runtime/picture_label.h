@@ -17,6 +17,8 @@ public:
     QPixmap picture();
     // Shows this picture instead; a pending one is dropped.
     void setPicture(const QPixmap& picture);
+    // What accessibility tools read of the picture beside its name, which includes it.
+    void setDescription(const QString& description);
 
 protected:
     void showEvent(QShowEvent* event) override;

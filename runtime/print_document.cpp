@@ -14,6 +14,7 @@ void PrintDocument::Print(const QString& text)
 
 void PrintDocument::EndDoc()
 {
+    printer_.setDocName(name_);
     QPainter painter;
     if (!painter.begin(&printer_))
         return;

@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The common dialogs of the Qt runtime: open, save, print and font.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
+#include "runtime/font_dialog_start.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
+
+// The user's documents folder, made when missing; the home folder when there is none. Never
+// the working folder, which for a program started from a menu is the program's own.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
+}
 
 QString showFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
@@ -17,9 +30,13 @@ QString showFileDialog(QWidget* parent, const FileDialogRequest& request, QFileD
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultExt);
-    // A pattern as the name only says what to list, which the filter already does.
-    if (!request.fileName.contains(u'*') && !request.fileName.contains(u'?'))
-        dialog.selectFile(request.fileName);
+    const QDir folder(!request.folder.isEmpty() && QDir(request.folder).exists() ? request.folder : documentsFolder());
+    dialog.setDirectory(folder);
+    // A pattern as the name only says what to list, which the filter already does. The name
+    // goes with its folder: a native dialog that takes only the name then takes the folder
+    // from the dialog's own.
+    if (!request.fileName.isEmpty() && !request.fileName.contains(u'*') && !request.fileName.contains(u'?'))
+        dialog.selectFile(folder.absoluteFilePath(request.fileName));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -71,8 +88,11 @@ std::optional<int> QtRuntime::ShowPrinter()
 
 std::optional<QFont> QtRuntime::ShowFont(const QFont& current)
 {
+    const std::optional<QFont> start = fontDialogStart(current);
+    if (!start)
+        return std::nullopt;
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, current, dialogParent());
+    const QFont font = QFontDialog::getFont(&chosen, *start, dialogParent());
     if (!chosen)
         return std::nullopt;
     return font;

@@ -69,7 +69,8 @@ public:
     virtual QPrinter& printer() = 0;
     virtual std::optional<int> ShowPrinter() = 0;
 
-    // The font dialog, opened at the given font: the chosen font, nothing when cancelled.
+    // The font dialog, opened at the given font (in another family when that one has no
+    // styles): the chosen font, nothing when cancelled.
     virtual std::optional<QFont> ShowFont(const QFont& current) = 0;
 
     // The clipboard, in its text form; the text is empty when it holds none.

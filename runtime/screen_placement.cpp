@@ -2,11 +2,15 @@
 #include "runtime/screen_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include "runtime/twips.h"
 
 namespace {
 
@@ -22,11 +26,33 @@ QMargins frameOf(const QWidget& window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
+// The screen's available area. At a fractional device pixel ratio a window's edges round
+// to device pixels either way, so one pixel at its right and bottom is kept spare: a window
+// that fits the rest cannot round into the area's last row or column.
+QRect usableArea(const QScreen& screen)
+{
+    const qreal ratio = screen.devicePixelRatio();
+    const int spare = ratio == std::floor(ratio) ? 0 : 1;
+    return screen.availableGeometry().adjusted(0, 0, -spare, -spare);
+}
+
+bool userMayResize(const QWidget& window) { return window.minimumSize() != window.maximumSize(); }
+
+// A resizable window larger than the area, frame included, shrunk to it.
+void shrinkToArea(QWidget& window, QMargins frame, const QRect& available)
+{
+    const QSize room = available.size().shrunkBy(frame);
+    if (userMayResize(window) && (window.width() > room.width() || window.height() > room.height()))
+        window.resize(window.size().boundedTo(room));
+}
+
 void placeNow(QWidget& window, QPoint designed)
 {
     const QMargins frame = frameOf(window);
     const QScreen* screen = window.screen();
-    const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, screen->availableGeometry()) : designed;
+    if (screen)
+        shrinkToArea(window, frame, usableArea(*screen));
+    const QPoint inner = screen ? placeOnScreen(designed, window.size(), frame, usableArea(*screen)) : designed;
     // The window's own place, without its frame; before the window exists, a widget's
     // position is its inside's too.
     if (QWindow* handle = window.windowHandle())
@@ -67,6 +93,23 @@ QPoint placeOnScreen(QPoint designed, QSize window, QMargins frame, const QRect&
     return {
         placeOnAxis(designed.x() - frame.left(), framed.width(), available.left(), available.width()) + frame.left(),
         placeOnAxis(designed.y() - frame.top(), framed.height(), available.top(), available.height()) + frame.top()};
+}
+
+double fittingScale(QSize scalable, QSize fixed, QSize available)
+{
+    // Below a quarter no text could be read: a screen smaller than that shows part of the
+    // window, which it can be moved to show the rest of.
+    constexpr double kSmallest = 0.25;
+    const QSize room = available - fixed;
+    const double fits = std::min(double(room.width()) / scalable.width(), double(room.height()) / scalable.height());
+    return std::clamp(fits, kSmallest, 1.0);
+}
+
+void fitLayoutScaleToScreen(QSize scalable, QSize fixed)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        twips::setLayoutScale(fittingScale(scalable, fixed, usableArea(*screen).size()));
 }
 
 void placeWindow(QWidget& window, QPoint designed)

@@ -2,8 +2,15 @@
 #include "runtime/text_box_widget.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 
-TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
+#include "runtime/accessible_interfaces.h"
+
+TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent)
+{
+    installAccessibleInterfaces();
+    setFrame(false);
+}
 
 void TextBoxWidget::changeEvent(QEvent* event)
 {
@@ -28,6 +35,13 @@ void TextBoxWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     emit gotFocus();
+    // Qt tells accessibility tools of a focus once the box has had it, after this event, so
+    // the tools would take the box for the focused control; for as long as that telling
+    // lasts the box is not there for them.
+    if (!hasFocus()) {
+        handsFocusOn_ = true;
+        QTimer::singleShot(0, this, [this] { handsFocusOn_ = false; });
+    }
 }
 
 void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event)

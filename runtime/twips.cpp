@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/twips.h"
 
+#include <cmath>
+
 #include <QVariant>
 #include <QWidget>
 
@@ -8,7 +10,17 @@ namespace twips {
 
 namespace {
 constexpr const char* kGeometryProperty = "twipsGeometry";
-}
+double layoutScale_ = 1.0;
+}  // namespace
+
+double layoutScale() { return layoutScale_; }
+void setLayoutScale(double scale) { layoutScale_ = scale; }
+
+double scaled(double designPixels) { return designPixels * layoutScale_; }
+
+int toPixels(int t) { return int(std::lround(toPixelsF(t))); }
+double toPixelsF(double t) { return scaled(t / perPixel); }
+int fromPixels(double px) { return int(std::lround(px / layoutScale_)) * perPixel; }
 
 void place(QWidget* w, const QRect& r)
 {

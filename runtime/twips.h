@@ -6,15 +6,25 @@
 
 class QWidget;
 
-// Window coordinates are twips: 15 to a pixel of the pictures (96 dots per inch).
+// Window coordinates are twips: 15 to a pixel of the pictures (96 dots per inch), at the
+// layout scale, which is 1 but where a window would not fit its screen (screen_placement.h).
 namespace twips {
 
 inline constexpr int perPixel = 15;
 
-// Nearest pixel for a non-negative twips value.
-constexpr int toPixels(int t) { return (t + perPixel / 2) / perPixel; }
-constexpr double toPixelsF(double t) { return t / perPixel; }
-constexpr int fromPixels(int px) { return px * perPixel; }
+// The scale at which the windows are laid out; set before they are built.
+double layoutScale();
+void setLayoutScale(double scale);
+
+// A length in pixels of the pictures' own size, at the layout scale.
+double scaled(double designPixels);
+
+// Nearest pixel for a twips value, at the layout scale.
+int toPixels(int t);
+double toPixelsF(double t);
+// Twips of the nearest whole picture pixel, so that a length read back from the screen is
+// the one the layout gave, not one rounded to the scaled pixels.
+int fromPixels(double px);
 
 // Places a widget by a rectangle in twips, and remembers the twips so that reading a
 // place back gives the value written, not one rounded to whole pixels.

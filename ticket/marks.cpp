@@ -12,9 +12,14 @@
 MarksView MarksView::of(Form1Module& m)
 {
     const Form1State& s = m.state;
-    return {m.drawing,
-            {&m.Image1, &m.Image2, &m.Image3, &m.Image4, &m.Image5},
-            {s.Num1Val, s.Num2Val, s.Num3Val, s.Num4Val, s.Num5Val, s.Num6Val}};
+    return {.drawing = m.drawing,
+            .tickets = {&m.Image1, &m.Image2, &m.Image3, &m.Image4, &m.Image5},
+            .state = {.Num1Val = s.Num1Val,
+                      .Num2Val = s.Num2Val,
+                      .Num3Val = s.Num3Val,
+                      .Num4Val = s.Num4Val,
+                      .Num5Val = s.Num5Val,
+                      .Num6Val = s.Num6Val}};
 }
 
 void Marks::mark(bool ticketA, std::optional<qint16> number)

@@ -47,6 +47,8 @@ public:
 
     // The crosses have been erased: no ticket tells of any.
     void crossesErased();
+    // The numbers crossed on the shown ticket, in ascending order.
+    const std::vector<int>& crossed() const { return crossed_; }
 
 private:
     void mark(bool ticketA, std::optional<qint16> number);

@@ -403,10 +403,6 @@ Author: %2</translation>
         <translation>Спортлото 6 из 45 ticket</translation>
     </message>
     <message>
-        <source>Файл</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Открыть Блокнот</source>
         <translation>Open Notepad</translation>
     </message>
@@ -419,14 +415,6 @@ Author: %2</translation>
         <translation>Exit</translation>
     </message>
     <message>
-        <source>Лотерея</source>
-        <translation>Sportloto</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
         <source>Варианты будут удалены.<byte value="xd"/>
 Сохранить варианты?</source>
         <translation>The variants will be deleted.<byte value="xd"/>
@@ -435,6 +423,45 @@ Save the variants?</translation>
     <message>
         <source>Гослото</source>
         <translation>Gosloto</translation>
+    </message>
+    <message>
+        <source>Выпали: %1; зачёркнуты на билете: %2</source>
+        <translation>Drawn: %1; crossed out on the ticket: %2</translation>
+    </message>
+    <message>
+        <source>Alt+У</source>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <source>Alt+Е</source>
+        <translation>Alt+J</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Лотерея</source>
+        <translation>&amp;Sportloto</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <extracomment>the start button&apos;s picture, drawn with its caption</extracomment>
+        <translation>start_en</translation>
+    </message>
+    <message>
+        <source>start_red</source>
+        <extracomment>the start button&apos;s picture while a draw runs, drawn with its caption</extracomment>
+        <translation>start_red_en</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <extracomment>the delete button&apos;s picture, drawn with its caption</extracomment>
+        <translation>delete_en</translation>
     </message>
 </context>
 <context>
@@ -488,10 +515,6 @@ Save the variants?</translation>
         <translation>Save the text file?</translation>
     </message>
     <message>
-        <source>Файл</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Созд&amp;ать</source>
         <translation>&amp;New</translation>
     </message>
@@ -536,10 +559,6 @@ Save the variants?</translation>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>Шрифт</source>
-        <translation>Font</translation>
-    </message>
-    <message>
         <source> - Блокнот</source>
         <translation> - Notepad</translation>
     </message>
@@ -554,6 +573,18 @@ Save the variants?</translation>
     <message>
         <source>Текст блокнота</source>
         <translation>Notepad text</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Шрифт</source>
+        <translation>F&amp;ont</translation>
+    </message>
+    <message>
+        <source>Блокнот</source>
+        <translation>Notepad</translation>
     </message>
 </context>
 </TS>

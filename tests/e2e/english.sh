@@ -36,7 +36,7 @@ for node in "frame|Lottery Number Generator" "frame|Lottery Number Generator - N
   "push button|Start" "text|Variant 1" "text|Notepad text" "label|Draw" "label|Clear"; do
   tree_has "${node%%|*}" "${node#*|}" || fail "no ${node%%|*} «${node#*|}» in the tree"
 done
-grep -Eq '\|Спортлото 6 из 45 ticket\|Crossed out: [0-9]+(, [0-9]+){5}$' "$tree" ||
+grep -Eq '\|Спортлото 6 из 45 ticket\. Crossed out: [0-9]+(, [0-9]+){5}\|Crossed out: [0-9]+(, [0-9]+){5}\|' "$tree" ||
   fail "the ticket does not tell the crossed numbers in English: $(grep 'ticket' "$tree")"
 # Russian is left only in the lottery names.
 russian=$(grep -P '[А-Яа-яЁё]' "$tree" | grep -vP 'Спортлото \d из \d+|\|\d из \d+\|' || true)

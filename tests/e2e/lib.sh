@@ -134,6 +134,9 @@ start_desktop() {
   if [ "$desktop" = weston ]; then
     poll 10 test -S "$XDG_RUNTIME_DIR/wayland-e2e" || fail "weston did not start"
     export WAYLAND_DISPLAY=wayland-e2e QT_QPA_PLATFORM=wayland
+    # Qt's Wayland plugin leaves its keyboard's compose state and its display's queues
+    # allocated at exit, which a sanitizer build would report as the program's leaks.
+    [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
     # The pointer over weston's window, which then takes the keys.
     xdotool mousemove 512 400
   else
@@ -238,6 +241,24 @@ answer() {
   poll 5 is_gone "$1" || fail "the message box stayed after the answer \"$2\""
 }
 
+# keys_go_to TITLE: Weston gives the keyboard to the window that bears TITLE, following the
+# program's log: which surface each toplevel is, the titles set, and the keyboard's enter and
+# leave events.
+keys_go_to() {
+  sed -nE 's/.*get_xdg_surface\(new id xdg_surface@([0-9]+), wl_surface@([0-9]+)\).*/surface \1 \2/p
+           s/.*xdg_surface@([0-9]+)\.get_toplevel\(new id xdg_toplevel@([0-9]+)\).*/toplevel \2 \1/p
+           s/.*xdg_toplevel@([0-9]+)\.set_title\("(.*)"\)$/title \1 \2/p
+           s/.*wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@([0-9]+),.*/enter \1/p
+           s/.*wl_keyboard@[0-9]+\.leave\(.*/leave/p' "$artifacts/program.log" |
+    awk -v wanted="$1" '
+      $1 == "surface" { surface_of_xdg[$2] = $3 }
+      $1 == "toplevel" { surface_of_toplevel[$2] = surface_of_xdg[$3] }
+      $1 == "title" { title = $0; sub(/^title [0-9]+ /, "", title); title_of[surface_of_toplevel[$2]] = title }
+      $1 == "enter" { focused = $2 }
+      $1 == "leave" { focused = "" }
+      END { exit !(focused != "" && title_of[focused] == wanted) }'
+}
+
 # press WINDOW KEY...: gives WINDOW the keyboard focus and presses the keys. Under Weston
 # the keys go to its window, which hands them to the focused Wayland window.
 press() {
@@ -283,6 +304,29 @@ check_export_file() {
   [[ ${lines[1]} =~ ^[0-9]{1,2}(,\ [0-9]{1,2}){5}$ ]] || fail "the second line is no variant: \"${lines[1]}\""
   [ -z "$(printf '%s' "${lines[@]:2:17}")" ] || fail "lines 3 to 19 are not empty"
   [[ ${lines[19]} == Data* ]] || fail "the last line reads \"${lines[19]}\""
+}
+
+# moved_from X Y: the main window no longer stands at X, Y.
+moved_from() {
+  place_of "$main"
+  [ "$X" -ne "$1" ] || [ "$Y" -ne "$2" ]
+}
+
+# moved_by_drag X Y: the main window stands 50, 30 (within 2 pixels) up and left of X, Y.
+moved_by_drag() {
+  place_of "$main"
+  [ $(($1 - X)) -ge 48 ] && [ $(($1 - X)) -le 52 ] && [ $(($2 - Y)) -ge 28 ] && [ $(($2 - Y)) -le 32 ]
+}
+
+# window_follows_pointer X Y: the window manager has taken the pointer over (which it does
+# once the program has asked it to move the window) and moves the window from X, Y with it:
+# the pointer, moved a pixel to the left and back, moves the window.
+window_follows_pointer() {
+  local moved=no
+  xdotool mousemove_relative --sync -- -1 0
+  if moved_from "$1" "$2"; then moved=yes; fi
+  xdotool mousemove_relative --sync -- 1 0
+  [ "$moved" = yes ]
 }
 
 # program_ended: the program's process has ended (it may wait to be reaped).

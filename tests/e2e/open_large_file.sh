@@ -9,8 +9,8 @@ source "$(dirname "$0")/notepad_steps.sh"
 
 e2e_start "$1" "$2"
 
-# 60 MB opens for some 3 seconds in a Release build, its progress dialog showing from half a
-# second on: time enough to cancel it, as a user would.
+# A file this large takes long enough to open in a Release build, its progress dialog showing
+# from half a second on, to cancel it as a user would.
 step "a file of 60 MB, lines of Russian text"
 file=$work/large.txt
 line='Спортлото 6 из 45: 1, 2, 3, 4, 5, 6, вариант для проверки открытия'

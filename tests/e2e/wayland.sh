@@ -18,24 +18,6 @@ draw 7440
 # asks of Weston).
 shown() { grep -qF "set_title(\"$1\")" "$artifacts/program.log"; }
 
-# keys_go_to TITLE: Weston gives the keyboard to the window that bears TITLE, following the
-# program's log: which surface each toplevel is, the titles set, and the keyboard's enter and
-# leave events.
-keys_go_to() {
-  sed -nE 's/.*get_xdg_surface\(new id xdg_surface@([0-9]+), wl_surface@([0-9]+)\).*/surface \1 \2/p
-           s/.*xdg_surface@([0-9]+)\.get_toplevel\(new id xdg_toplevel@([0-9]+)\).*/toplevel \2 \1/p
-           s/.*xdg_toplevel@([0-9]+)\.set_title\("(.*)"\)$/title \1 \2/p
-           s/.*wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@([0-9]+),.*/enter \1/p
-           s/.*wl_keyboard@[0-9]+\.leave\(.*/leave/p' "$artifacts/program.log" |
-    awk -v wanted="$1" '
-      $1 == "surface" { surface_of_xdg[$2] = $3 }
-      $1 == "toplevel" { surface_of_toplevel[$2] = surface_of_xdg[$3] }
-      $1 == "title" { title = $0; sub(/^title [0-9]+ /, "", title); title_of[surface_of_toplevel[$2]] = title }
-      $1 == "enter" { focused = $2 }
-      $1 == "leave" { focused = "" }
-      END { exit !(focused != "" && title_of[focused] == wanted) }'
-}
-
 step "F10, the down arrow twice and Enter export the variants into the notepad"
 xdotool key --delay 100 F10 Down Down Return
 poll 5 shown "Генератор лотерейных номеров - Блокнот" || fail "the notepad did not come up"

@@ -24,29 +24,6 @@ open_notepad_from_keyboard() {
   await_notepad
 }
 
-# moved_from X Y: the main window no longer stands at X, Y.
-moved_from() {
-  place_of "$main"
-  [ "$X" -ne "$1" ] || [ "$Y" -ne "$2" ]
-}
-
-# moved_by_drag X Y: the main window stands 50, 30 (within 2 pixels) up and left of X, Y.
-moved_by_drag() {
-  place_of "$main"
-  [ $(($1 - X)) -ge 48 ] && [ $(($1 - X)) -le 52 ] && [ $(($2 - Y)) -ge 28 ] && [ $(($2 - Y)) -le 32 ]
-}
-
-# window_follows_pointer X Y: the window manager has taken the pointer over (which it does
-# once the program has asked it to move the window) and moves the window from X, Y with it:
-# the pointer, moved a pixel to the left and back, moves the window.
-window_follows_pointer() {
-  local moved=no
-  xdotool mousemove_relative --sync -- -1 0
-  if moved_from "$1" "$2"; then moved=yes; fi
-  xdotool mousemove_relative --sync -- 1 0
-  [ "$moved" = yes ]
-}
-
 # notepad_inside_at X Y: the notepad's inside stands at X, Y (the window manager places it
 # once more when its frame is known).
 notepad_inside_at() {

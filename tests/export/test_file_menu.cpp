@@ -19,6 +19,8 @@ private slots:
     void titleOfEachLottery_data();
     void titleOfEachLottery();
     void saveWithAnEmptyListTellsSo();
+    void everyExportGivesTheKeysBack_data();
+    void everyExportGivesTheKeysBack();
     void openShowsAnEmptyNotepad();
     void exitWithNothingToLoseEndsAtOnce();
     void exitAsksWhenEitherHoldsText_data();
@@ -41,7 +43,7 @@ struct ExportFixture {
     ScriptedRuntime& rt = core.rt;
     Form1Module& m = core.m;
     Notepad notepad{rt};
-    FileMenu menu{FileMenuView::of(m), rt, notepad};
+    FileMenu menu{FileMenuView::of(m), rt, notepad, core.outcalls};
 
     // The main window shows, as it does when the user picks a menu entry.
     void bareShow() { core.bare.window.show(); }
@@ -151,6 +153,44 @@ void FileMenuTest::saveWithAnEmptyListTellsSo()
     QVERIFY(f.rt.shown[0].title.isEmpty());
     QCOMPARE(f.m.state.MainTop, qint16(msg::Ok));
     QVERIFY(!f.notepad.isOpen());
+}
+
+void FileMenuTest::everyExportGivesTheKeysBack_data()
+{
+    QTest::addColumn<QString>("producer");
+    QTest::addColumn<bool>("notepadOpen");
+    QTest::newRow("Pas, a new notepad") << "Pas" << false;
+    QTest::newRow("Pas, the notepad open") << "Pas" << true;
+    QTest::newRow("«Сохранить варианты»") << "Save" << false;
+    QTest::newRow("«Выход», «Нет»") << "Exit" << true;
+}
+
+// Each export ends by handing the keys back to the start button (Fokus), with the export's
+// text already in the notepad: Enter then starts the next draw, not a line in the text.
+void FileMenuTest::everyExportGivesTheKeysBack()
+{
+    QFETCH(QString, producer);
+    QFETCH(bool, notepadOpen);
+    ExportFixture f;
+    f.bareShow();
+    f.core.runDraw();
+    if (notepadOpen)
+        f.notepad.Show();
+    f.core.outcalls.calls.clear();
+    QString textAtFokus;
+    f.core.outcalls.onCall = [&] { textAtFokus = f.notepad.text(); };
+    f.rt.answers = {msg::No};
+    if (producer == u"Pas")
+        f.menu.Pas();
+    else if (producer == u"Save")
+        f.menu.Save_Click();
+    else
+        f.menu.Exit_Click();
+    QCOMPARE(f.core.outcalls.calls, QStringList{QStringLiteral("Fokus (listed)")});
+    QVERIFY(textAtFokus.startsWith(QStringLiteral("Sportloto 6 x 45\r\n"))
+            || textAtFokus.startsWith(QStringLiteral("Sportoto 6 x 45\r\n")));
+    QVERIFY(textAtFokus.contains(f.m.state.VariantLines[0]));
+    QVERIFY(f.notepad.window()->isVisible());
 }
 
 void FileMenuTest::openShowsAnEmptyNotepad()
@@ -377,7 +417,7 @@ void FileMenuTest::eitherSideMayGoFirst()
     f.bareShow();
     f.core.runDraw();
     {
-        FileMenu menu{FileMenuView::of(f.m), f.rt, f.notepad};
+        FileMenu menu{FileMenuView::of(f.m), f.rt, f.notepad, f.core.outcalls};
         menu.Pas();
         f.rt.fileAnswers = {QString()};
         f.rt.answers = {msg::Yes, msg::Yes};

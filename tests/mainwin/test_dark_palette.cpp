@@ -22,6 +22,8 @@ private slots:
     void initTestCase();
     void textsAreReadable_data();
     void textsAreReadable();
+    void designedColoursAreShown_data();
+    void designedColoursAreShown();
 };
 
 namespace {
@@ -158,6 +160,54 @@ void DarkPaletteTest::textsAreReadable()
     QWidget* text = f.notepad.window()->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->viewport();
     const QImage grab = text->grab().toImage();
     QVERIFY2(measuredContrast(grab, QRegion(0, 0, 150, 40)) >= 4.5, "the notepad's text");
+}
+
+// The colours the design gives a control, written here as the design gives them (not taken
+// from the layout table), are what the window shows under the dark palette: the ground of
+// the control is its background colour, and its text's strokes are in its text colour.
+void DarkPaletteTest::designedColoursAreShown_data()
+{
+    QTest::addColumn<Lottery>("lottery");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("background");  // invalid: left to the system
+    QTest::addColumn<QColor>("text");        // invalid: left to the system
+    const QColor none, red(0xFF, 0, 0), yellow(0xFF, 0xFF, 0), blue(0, 0, 0xFF), black(0, 0, 0);
+    QTest::newRow("title box") << Lottery::SixOf45 << "Text19" << red << yellow;
+    QTest::newRow("draw counter") << Lottery::SixOf45 << "box" << yellow << none;
+    QTest::newRow("web address") << Lottery::SixOf45 << "Label5" << none << blue;
+    QTest::newRow("clear caption") << Lottery::SixOf45 << "Label3" << none << black;
+    QTest::newRow("EuroJackpot toggle") << Lottery::EuroMillions << "Label6" << red << yellow;
+    QTest::newRow("extra numbers' caption") << Lottery::EuroMillions << "Label4" << none << red;
+    QTest::newRow("first extra number") << Lottery::EuroMillions << "Text(19)" << yellow << none;
+    QTest::newRow("second extra number") << Lottery::EuroMillions << "Text(18)" << yellow << none;
+}
+
+void DarkPaletteTest::designedColoursAreShown()
+{
+    QFETCH(Lottery, lottery);
+    QFETCH(QString, control);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    FormFixture f;
+    f.showLottery(lottery);
+    f.driver.runDraw();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* w = f.window.findChild<QWidget*>(control);
+    QVERIFY(w && w->isVisible());
+    const QImage grab = f.window.grab().toImage();
+    QHash<QRgb, int> counts;
+    for (const QRect& r : seenPart(f.window, w).intersected(grab.rect()))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ++counts[grab.pixel(x, y) & RGB_MASK];
+    QVERIFY(!counts.isEmpty());
+    if (background.isValid()) {
+        const auto ground = std::max_element(counts.cbegin(), counts.cend());
+        QCOMPARE(QColor(ground.key()), background);
+    }
+    if (text.isValid())
+        QVERIFY2(counts.value(text.rgb() & RGB_MASK) > 0, qPrintable(text.name() + QStringLiteral(" not shown")));
 }
 
 QTEST_MAIN(DarkPaletteTest)

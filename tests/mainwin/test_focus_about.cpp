@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The focus stays on the visible start button; the About box tells and changes nothing.
+#include <QApplication>
 #include <QTest>
 
 #include "build_info.h"
@@ -11,11 +12,14 @@ class FocusAboutTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpFocusIsOnTheStartButton();
+    void enterStartsADraw_data();
     void enterStartsADraw();
     void clicksOnBallsAndVariantsGiveTheFocusBack_data();
     void clicksOnBallsAndVariantsGiveTheFocusBack();
     void tabNeverStopsOnAVariantBox();
     void focusRequestDuringADrawIsIgnored();
+    void keysComeBackAfterAnExportOrTheNotepad_data();
+    void keysComeBackAfterAnExportOrTheNotepad();
     void aboutTellsAndChangesNothing();
 };
 
@@ -39,10 +43,20 @@ void FocusAboutTest::startUpFocusIsOnTheStartButton()
     QCOMPARE(focused(f.window), f.m.Knopka.widget());
 }
 
+void FocusAboutTest::enterStartsADraw_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Enter of the keypad") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
 void FocusAboutTest::enterStartsADraw()
 {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     Shown f;
-    QTest::keyClick(f.m.Knopka.widget(), Qt::Key_Return);
+    QTest::keyClick(f.m.Knopka.widget(), key, modifiers);
     QVERIFY(f.m.Timer1.enabled());
     QCOMPARE(f.m.box.text(), QStringLiteral("1"));
     while (f.m.Timer1.enabled())
@@ -109,6 +123,42 @@ void FocusAboutTest::focusRequestDuringADrawIsIgnored()
     while (f.m.Timer2.enabled())
         f.draw.Timer2_Timer();
     QCOMPARE(focused(f.window), f.m.Knopka2.widget());
+}
+
+void FocusAboutTest::keysComeBackAfterAnExportOrTheNotepad_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("the full list's «Да»") << "full list";
+    QTest::newRow("a lottery change's «Да»") << "lottery change";
+    QTest::newRow("«Сохранить варианты»") << "save variants";
+    QTest::newRow("the notepad closed") << "notepad closed";
+}
+
+// The user works in the notepad; then an export puts text there, or the notepad closes:
+// the main window is the active window again, with the focus on its start button.
+void FocusAboutTest::keysComeBackAfterAnExportOrTheNotepad()
+{
+    QFETCH(QString, event);
+    Shown f;
+    f.runDraw();
+    f.m.Open.action()->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(f.notepad.window()));
+    f.rt.answers = {msg::Yes};
+    if (event == u"full list") {
+        for (int draw = 1; draw < 18; ++draw)
+            f.runDraw();
+    } else if (event == u"lottery change") {
+        f.showLottery(Lottery::FiveOf36);
+    } else if (event == u"save variants") {
+        f.m.Save.action()->trigger();
+    } else {
+        QVERIFY(f.notepad.Unload());
+    }
+    QCOMPARE(f.notepad.isOpen(), event != u"notepad closed");
+    if (f.notepad.isOpen())
+        QVERIFY(f.notepad.text().contains(f.m.state.VariantLines[0]));
+    QTRY_COMPARE(QApplication::activeWindow(), &f.window);
+    QCOMPARE(focused(f.window), f.m.Knopka.visible() ? f.m.Knopka.widget() : f.m.Knopka2.widget());
 }
 
 void FocusAboutTest::aboutTellsAndChangesNothing()

@@ -180,6 +180,13 @@ QWidget* widgetOf(Form1& form, const QString& name)
 }
 
 // What a control shows: a text box's text, a label's or a button's caption.
+// A caption as it reads: the "&" that marks its access key is not shown.
+QString withoutAccessKey(QString caption)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return caption.replace(marker, QStringLiteral("\\1"));
+}
+
 QString shownText(Form1& form, const QString& name)
 {
     QWidget* w = widgetOf(form, name);
@@ -187,7 +194,7 @@ QString shownText(Form1& form, const QString& name)
         return edit->text();
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
-    return qobject_cast<QAbstractButton*>(w)->text();
+    return withoutAccessKey(qobject_cast<QAbstractButton*>(w)->text());
 }
 
 int stackIndex(QWidget* w) { return w->parentWidget()->children().indexOf(w); }
@@ -470,7 +477,7 @@ void LayoutTest::menuBarHoldsFourMenusInOrder()
     QStringList names, captions;
     for (QAction* action : bar) {
         names << action->objectName();
-        captions << action->text();
+        captions << withoutAccessKey(action->text());
     }
     QCOMPARE(names, (QStringList{"File", "Gosloto", "Loto", "About"}));
     QCOMPARE(captions, (QStringList{"Файл", "Лотерея", "Lottery", "О программе"}));

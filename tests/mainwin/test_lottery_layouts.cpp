@@ -165,8 +165,11 @@ void checkStartButtonAndChoices(M& m, const Expected& e)
 {
     QVERIFY((m.*e.start).visible());
     QCOMPARE(m.box.text(), QStringLiteral("0"));
-    for (MenuItem* entry : lotteryEntries(m))
+    for (MenuItem* entry : lotteryEntries(m)) {
         QCOMPARE(entry->checked(), entry == &(m.*e.checked));
+        // An entry no longer checked shows no empty check box either.
+        QCOMPARE(entry->action()->isCheckable(), entry == &(m.*e.checked));
+    }
     for (Button* button : modeButtons(m))
         QCOMPARE(button->visible(), button != &(m.*e.modeButton));
 }

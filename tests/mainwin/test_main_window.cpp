@@ -34,6 +34,7 @@ private slots:
     void fullListYesPutsTheVariantsIntoTheNotepad();
     void saveVariantsEntryExports();
     void f10OpensTheFileMenu();
+    void windowsGiveTheIconAtEverySize();
 };
 
 // Alt+F4, a taskbar's close or logging out: with nothing to lose the program ends; with
@@ -279,6 +280,20 @@ void MainWindowTest::f10OpensTheFileMenu()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
     QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Gosloto"));
     QApplication::activePopupWidget()->close();
+}
+
+// The desktop gets each size of the icon theme's pictures, not one to scale up.
+void MainWindowTest::windowsGiveTheIconAtEverySize()
+{
+    FormFixture f;
+    f.notepad.Show();
+    for (QWidget* window : {static_cast<QWidget*>(&f.window), static_cast<QWidget*>(f.notepad.window())}) {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        for (int pixels : {24, 48, 256})
+            QVERIFY2(sizes.contains(QSize(pixels, pixels)),
+                     qPrintable(QStringLiteral("%1 has no %2-pixel icon").arg(window->objectName()).arg(pixels)));
+        QCOMPARE(window->windowIcon().pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

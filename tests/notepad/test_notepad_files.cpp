@@ -116,6 +116,7 @@ void NotepadFilesTest::saveThenOpenInAFreshWindow()
     QCOMPARE(save.fileName, QString());
     QCOMPARE(save.filter, QStringLiteral("*.txt"));
     QCOMPARE(save.defaultExt, QStringLiteral("txt"));
+    QCOMPARE(save.folder, QString());  // no file yet: the runtime's documents folder
     QCOMPARE(fileBytes(path), QByteArray("a\r\nb\r\n"));
     QCOMPARE(f.w().windowTitle(), fileCaption(path));
     QCOMPARE(f.notepad.document().FileName, path);
@@ -135,6 +136,7 @@ void NotepadFilesTest::saveThenOpenInAFreshWindow()
     QCOMPARE(f.w().windowTitle(), fileCaption(path));
     QCOMPARE(f.rt.openDialogs.size(), 1);
     QCOMPARE(f.rt.openDialogs[0].fileName, QStringLiteral("*.txt"));
+    QCOMPARE(f.rt.openDialogs[0].folder, f.dir.path());
     // The dialog's settings belong to the window: the new one starts with its own filter.
     QCOMPARE(f.rt.openDialogs[0].filter, QStringLiteral("Текстовые Файлы (*.txt)"));
     QCOMPARE(f.rt.shown.size(), 1);
@@ -203,6 +205,10 @@ void NotepadFilesTest::namesAsUsersGiveThem()
     f.w().Open.action()->trigger();
     QCOMPARE(f.notepad.text(), text + QStringLiteral("\r\n"));
     QCOMPARE(f.w().windowTitle(), fileCaption(path));
+    // The dialogs start in the file's own folder.
+    f.w().mnuFSaveAs.action()->trigger();
+    QCOMPARE(f.rt.openDialogs.last().folder, QFileInfo(path).absolutePath());
+    QCOMPARE(f.rt.saveDialogs.last().folder, QFileInfo(path).absolutePath());
 }
 
 void NotepadFilesTest::cancelledDialogsChangeNothing()

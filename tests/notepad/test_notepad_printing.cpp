@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the notepad's text to a real PDF file, read back with pdftotext.
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -21,6 +23,37 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The Title of a PDF file's information, as pdfinfo reads it.
+QString pdfTitle(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf});
+    process.waitForFinished(-1);
+    static const QRegularExpression title(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1);
+}
+
+// The lowest bottom edge of any printed word on each page of a PDF file, in points from the
+// page's top, as pdftotext -bbox reads the words' boxes.
+QList<qreal> lowestWordOfEachPage(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished(-1);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(R"re(<page |<word [^>]*yMax="([0-9.]+)")re"));
+    QList<qreal> lowest;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(boxes)) {
+        if (match.captured(1).isEmpty())
+            lowest.append(0);
+        else if (!lowest.isEmpty())
+            lowest.last() = std::max(lowest.last(), match.captured(1).toDouble());
+    }
+    return lowest;
+}
+
 QStringList printedLines(const QString& text)
 {
     QStringList lines = text.split(QRegularExpression(QStringLiteral("[\n\f]")), Qt::SkipEmptyParts);
@@ -39,6 +72,10 @@ private slots:
     void copiesFollowOneAnother_data();
     void copiesFollowOneAnother();
     void eachCommandIsItsOwnDocument();
+    void jobIsNamedAfterTheFile_data();
+    void jobIsNamedAfterTheFile();
+    void lastLineOfEveryPageIsWhole_data();
+    void lastLineOfEveryPageIsWhole();
     void nothingPrinted_data();
     void nothingPrinted();
     void cancelledPrintLeavesLaterCancelsQuiet();
@@ -101,6 +138,65 @@ void NotepadPrintingTest::eachCommandIsItsOwnDocument()
     f.notepad.setText(QStringLiteral("второй"));
     f.w().Print.action()->trigger();
     QCOMPARE(printedLines(pdfText(pdf)), QStringList{QStringLiteral("второй")});
+}
+
+void NotepadPrintingTest::jobIsNamedAfterTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("untitled") << QString() << QStringLiteral("Блокнот");
+    QTest::newRow("saved") << QStringLiteral("варианты 1.txt") << QStringLiteral("варианты 1.txt");
+}
+
+void NotepadPrintingTest::jobIsNamedAfterTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    NotepadFixture f;
+    if (!file.isEmpty())
+        f.saveAs(QStringLiteral("текст"), file);
+    else
+        f.notepad.setText(QStringLiteral("текст"));
+    const QString pdf = f.path(QStringLiteral("out.pdf"));
+    f.rt.printToPdf(pdf);
+    f.w().Print.action()->trigger();
+    QCOMPARE(pdfTitle(pdf), title);
+}
+
+void NotepadPrintingTest::lastLineOfEveryPageIsWhole_data()
+{
+    // Page heights that the lines fill to different depths, and lines that wrap: a line
+    // whose top is on the page but whose bottom is not goes to the next page.
+    QTest::addColumn<QPageSize::PageSizeId>("page");
+    QTest::addColumn<QString>("line");
+    const QString wrapping = QStringLiteral("слово ").repeated(40);
+    for (const auto& [name, page] : {std::pair{"A4", QPageSize::A4}, std::pair{"A5", QPageSize::A5},
+                                     std::pair{"Letter", QPageSize::Letter}, std::pair{"Legal", QPageSize::Legal}}) {
+        QTest::addRow("%s, short lines", name) << page << QStringLiteral("Строка");
+        QTest::addRow("%s, wrapping lines", name) << page << wrapping;
+    }
+}
+
+void NotepadPrintingTest::lastLineOfEveryPageIsWhole()
+{
+    QFETCH(QPageSize::PageSizeId, page);
+    QFETCH(QString, line);
+    NotepadFixture f;
+    const QString pdf = f.path(QStringLiteral("out.pdf"));
+    f.rt.printToPdf(pdf);
+    QVERIFY(f.rt.printer().setPageSize(QPageSize(page)));
+    f.notepad.setText(QStringList(200, line).join(QStringLiteral("\r\n")));
+    f.w().Print.action()->trigger();
+
+    const qreal bottom = f.rt.printer().pageLayout().paintRect(QPageLayout::Point).bottom();
+    const QList<qreal> lowest = lowestWordOfEachPage(pdf);
+    QVERIFY2(lowest.size() > 1, "the text fills more than one page");
+    for (qsizetype k = 0; k < lowest.size(); ++k)
+        QVERIFY2(lowest[k] <= bottom + 0.5,
+                 qPrintable(QStringLiteral("page %1 prints down to %2 pt, below its printable area's %3 pt")
+                                .arg(k + 1)
+                                .arg(lowest[k])
+                                .arg(bottom)));
 }
 
 void NotepadPrintingTest::nothingPrinted_data()

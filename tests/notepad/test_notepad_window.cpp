@@ -67,7 +67,7 @@ void NotepadWindowTest::menus_data()
     QTest::addColumn<QString>("menu");  // the menu it stands in; empty on the menu bar
     QTest::addColumn<bool>("enabled");
     QTest::newRow("Файл") << "fileMenu"
-                          << "Файл"
+                          << "&Файл"
                           << "" << true;
     QTest::newRow("Создать") << "mnuFNew"
                              << "Созд&ать"
@@ -103,7 +103,7 @@ void NotepadWindowTest::menus_data()
                              << "&Удалить"
                              << "mnuPrEdit" << false;
     QTest::newRow("Шрифт, acting without a list") << "Font"
-                                                  << "Шрифт"
+                                                  << "&Шрифт"
                                                   << "" << true;
 }
 

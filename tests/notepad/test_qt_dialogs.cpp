@@ -2,15 +2,21 @@
 // The common dialogs and the clipboard of the runtime the program runs on: real Qt
 // dialogs, answered as a person would, modal to the window the user works in.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <QFontDatabase>
+
+#include "runtime/font_dialog_start.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -34,10 +40,14 @@ private slots:
     void init();
     void fileDialogs_data();
     void fileDialogs();
+    void fileDialogsStartInTheDocumentsFolder_data();
+    void fileDialogsStartInTheDocumentsFolder();
     void printDialog_data();
     void printDialog();
     void fontDialog_data();
     void fontDialog();
+    void fontDialogStartsOnAFamilyWithStyles_data();
+    void fontDialogStartsOnAFamilyWithStyles();
     void clipboard();
 
 private:
@@ -56,23 +66,28 @@ void QtDialogsTest::init()
 void QtDialogsTest::fileDialogs_data()
 {
     QTest::addColumn<bool>("save");
-    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("fileName");  // in the test's folder unless a pattern
+    QTest::addColumn<QString>("folder");    // "test": the test's folder
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("choose");  // the name chosen in the dialog; empty cancels it
     QTest::addColumn<QString>("result");
     QTest::newRow("save: a name without an extension gets .txt") << true << "vars"
+                                                                 << "test"
                                                                  << "*.txt"
                                                                  << ""
                                                                  << "vars.txt";
     QTest::newRow("save cancelled") << true << ""
+                                    << ""
                                     << "*.txt"
                                     << ""
                                     << "";
     QTest::newRow("open a file") << false << "*.txt"
+                                 << "test"
                                  << "Текстовые Файлы (*.txt)"
                                  << "a.txt"
                                  << "a.txt";
     QTest::newRow("open cancelled") << false << "*.txt"
+                                    << ""
                                     << "Текстовые Файлы (*.txt)"
                                     << ""
                                     << "";
@@ -82,6 +97,7 @@ void QtDialogsTest::fileDialogs()
 {
     QFETCH(bool, save);
     QFETCH(QString, fileName);
+    QFETCH(QString, folder);
     QFETCH(QString, filter);
     QFETCH(QString, choose);
     QFETCH(QString, result);
@@ -90,7 +106,7 @@ void QtDialogsTest::fileDialogs()
     existing.close();
     const FileDialogRequest request{QStringLiteral("Выбор Файла "),
                                     fileName.contains(u'*') || fileName.isEmpty() ? fileName : dir_.filePath(fileName),
-                                    filter, QStringLiteral("txt")};
+                                    filter, QStringLiteral("txt"), folder == u"test" ? dir_.path() : folder};
     QString seenTitle;
     QStringList seenFilters;
     bool seenSave = false;
@@ -118,6 +134,80 @@ void QtDialogsTest::fileDialogs()
     QCOMPARE(seenSave, save);
     QCOMPARE(seenParent, &owner_);
     QCOMPARE(chosen, result.isEmpty() ? QString() : dir_.filePath(result));
+}
+
+void QtDialogsTest::fileDialogsStartInTheDocumentsFolder_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("folder");    // "documents": the user's, "test": the test's
+    QTest::addColumn<QString>("fileName");  // offered, without a folder
+    QTest::addColumn<QString>("startsIn");
+    QTest::addColumn<QString>("offered");  // the file the dialog holds, in the folder it starts in
+    QTest::newRow("open, no file yet") << false << ""
+                                       << "*.txt"
+                                       << "documents"
+                                       << "";
+    QTest::newRow("save, no file yet") << true << ""
+                                       << ""
+                                       << "documents"
+                                       << "";
+    QTest::newRow("save, the document's folder") << true << "test"
+                                                 << ""
+                                                 << "test"
+                                                 << "";
+    QTest::newRow("save, the file used last") << true << "test"
+                                              << "vars.txt"
+                                              << "test"
+                                              << "vars.txt";
+    QTest::newRow("open, the document's folder") << false << "test"
+                                                 << "*.txt"
+                                                 << "test"
+                                                 << "";
+    QTest::newRow("open, the document's folder is gone") << false << "gone"
+                                                         << "*.txt"
+                                                         << "documents"
+                                                         << "";
+}
+
+// The dialogs start in the folder of the document's file, or, without one, in the user's
+// documents folder, made when missing; never in the working folder.
+void QtDialogsTest::fileDialogsStartInTheDocumentsFolder()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, folder);
+    QFETCH(QString, fileName);
+    QFETCH(QString, startsIn);
+    QFETCH(QString, offered);
+    const QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto place = [&](const QString& name) {
+        return name == u"documents" ? documents
+               : name == u"test"    ? dir_.path()
+               : name.isEmpty()     ? name
+                                    : home.filePath(name);
+    };
+    const FileDialogRequest request{QStringLiteral("Выбор Файла "), fileName, QStringLiteral("*.txt"),
+                                    QStringLiteral("txt"), place(folder)};
+    QString seenFolder;
+    QStringList seenFiles;
+    whenShown<QFileDialog>(this, [&](QFileDialog* dialog) {
+        seenFolder = dialog->directory().absolutePath();
+        seenFiles = dialog->selectedFiles();
+        dialog->reject();
+    });
+    save ? rt_.ShowSave(request) : rt_.ShowOpen(request);
+    QCOMPARE(seenFolder, place(startsIn));
+    QVERIFY(QDir(documents).exists() || startsIn != u"documents");
+    QVERIFY(seenFolder != QDir::currentPath());
+    if (!offered.isEmpty())
+        QCOMPARE(seenFiles, QStringList{QDir(place(startsIn)).filePath(offered)});
 }
 
 void QtDialogsTest::printDialog_data()
@@ -159,13 +249,17 @@ void QtDialogsTest::printDialog()
 void QtDialogsTest::fontDialog_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("OK") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<QString>("family");  // the text box's
+    QTest::newRow("OK") << true << "DejaVu Sans";
+    QTest::newRow("cancelled") << false << "DejaVu Sans";
+    // A name the system maps to another font: the family has no styles of its own.
+    QTest::newRow("OK, from a family with no styles") << true << "MS Shell Dlg";
 }
 
 void QtDialogsTest::fontDialog()
 {
     QFETCH(bool, accept);
+    QFETCH(QString, family);
     const QFont chosen(QStringLiteral("DejaVu Serif"), 20, QFont::Bold, true);
     QFont opened;
     QWidget* seenParent = nullptr;
@@ -179,15 +273,39 @@ void QtDialogsTest::fontDialog()
         dialog->setCurrentFont(chosen);
         static_cast<QDialog*>(dialog)->accept();
     });
-    const std::optional<QFont> answer = rt_.ShowFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    const std::optional<QFont> answer = rt_.ShowFont(QFont(family, 12));
     QCOMPARE(seenParent, &owner_);
     QCOMPARE(opened.pointSize(), 12);
+    QVERIFY2(!QFontDatabase::styles(opened.family()).isEmpty(), qPrintable(opened.family()));
     QCOMPARE(answer.has_value(), accept);
     if (answer) {
         QCOMPARE(answer->family(), chosen.family());
         QCOMPARE(answer->pointSize(), 20);
         QVERIFY(answer->bold() && answer->italic());
     }
+}
+
+void QtDialogsTest::fontDialogStartsOnAFamilyWithStyles_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a family with styles") << "DejaVu Serif" << true;
+    QTest::newRow("a name the system maps to another font") << "MS Shell Dlg" << false;
+    QTest::newRow("a family the system does not have") << "Нет такого шрифта" << false;
+}
+
+// The font keeps its size, weight and slant in whichever family it starts in.
+void QtDialogsTest::fontDialogStartsOnAFamilyWithStyles()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, kept);
+    QFont wanted(family, 14, QFont::Bold, true);
+    const std::optional<QFont> start = fontDialogStart(wanted);
+    QVERIFY(start);
+    QVERIFY2(!QFontDatabase::styles(start->family()).isEmpty(), qPrintable(start->family()));
+    QCOMPARE(start->family() == family, kept);
+    QCOMPARE(start->pointSize(), 14);
+    QVERIFY(start->bold() && start->italic());
 }
 
 void QtDialogsTest::clipboard()

@@ -2,10 +2,15 @@
 // The runtime the program runs on: real Qt message boxes, answered by pressing their buttons.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -21,12 +26,48 @@ private slots:
     void messageBoxes();
     void onlyButtonsAnswerAQuestion_data();
     void onlyButtonsAnswerAQuestion();
-    void longLinesAreNotWrapped();
+    void yesIsTheDefaultInEveryButtonOrder_data();
+    void yesIsTheDefaultInEveryButtonOrder();
+    void textFitsTheScreen_data();
+    void textFitsTheScreen();
+    void cleanup();
     void focusReturnsAfterAMessageBox();
     void progressOfALongJob();
 };
 
+namespace {
+
+// A style that orders the dialog buttons as the given desktop does.
+class ButtonOrderStyle : public QProxyStyle {
+public:
+    ButtonOrderStyle(QStyle* base, QDialogButtonBox::ButtonLayout order) : QProxyStyle(base), order_(order) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return order_;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    QDialogButtonBox::ButtonLayout order_;
+};
+
+// The label of a message box that shows its text.
+QLabel* textLabelOf(const QMessageBox& box)
+{
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == box.text())
+            return label;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void QtRuntimeTest::initTestCase() { installRussianTranslation(*QCoreApplication::instance()); }
+
+void QtRuntimeTest::cleanup() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
 void QtRuntimeTest::messageBoxes_data()
 {
@@ -142,29 +183,102 @@ void QtRuntimeTest::messageBoxes()
     QCOMPARE(result, answer);
 }
 
-// A line longer than half the screen stays one line: the text is as wide as that line.
-void QtRuntimeTest::longLinesAreNotWrapped()
+void QtRuntimeTest::yesIsTheDefaultInEveryButtonOrder_data()
 {
-    const QString first = QStringLiteral("Генератор лотерейных номеров, версия v.6, создан на C++ и Qt.");
-    const QString second = QStringLiteral("Автор: разработчики генератора лотерейных номеров, lotto.example.org, "
-                                          "lotto@example.org");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<msg::Style>("style");
+    QTest::addColumn<bool>("noFirst");  // the order puts «Нет» left of «Да»
+    QTest::newRow("Windows, question") << int(QDialogButtonBox::WinLayout) << msg::YesNoQuestion << false;
+    QTest::newRow("KDE, warning") << int(QDialogButtonBox::KdeLayout) << msg::YesNoWarning << false;
+    QTest::newRow("GNOME, question") << int(QDialogButtonBox::GnomeLayout) << msg::YesNoQuestion << true;
+    QTest::newRow("GNOME, warning") << int(QDialogButtonBox::GnomeLayout) << msg::YesNoWarning << true;
+    QTest::newRow("macOS, question") << int(QDialogButtonBox::MacLayout) << msg::YesNoQuestion << true;
+}
+
+// Whichever button comes first, «Да» is the default and has the focus: Enter answers Yes.
+void QtRuntimeTest::yesIsTheDefaultInEveryButtonOrder()
+{
+    QFETCH(int, order);
+    QFETCH(msg::Style, style);
+    QFETCH(bool, noFirst);
+    QApplication::setStyle(
+        new ButtonOrderStyle(QStyleFactory::create(QStringLiteral("Fusion")), QDialogButtonBox::ButtonLayout(order)));
     QtRuntime rt;
-    int textWidth = 0;
-    int widestLine = 0;
+    QString focused;
+    QString defaultButton;
+    bool yesLeftOfNo = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        if (auto* button = qobject_cast<QPushButton*>(box->focusWidget()))
+            focused = button->text().remove(u'&');
+        if (QPushButton* button = box->defaultButton(); button && button->isDefault())
+            defaultButton = button->text().remove(u'&');
+        yesLeftOfNo = box->button(QMessageBox::Yes)->x() < box->button(QMessageBox::No)->x();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        if (box->isVisible())
+            box->done(-1);
+    });
+    const msg::Answer answer = rt.MsgBox(QStringLiteral("Сохранить варианты?"), style, {});
+    QCOMPARE(yesLeftOfNo, !noFirst);
+    QCOMPARE(focused, QStringLiteral("Да"));
+    QCOMPARE(defaultButton, QStringLiteral("Да"));
+    QCOMPARE(answer, msg::Yes);
+}
+
+void QtRuntimeTest::textFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("wraps");  // a line is wider than the screen
+    const QString about =
+        QStringLiteral("Генератор лотерейных номеров, версия v.6, создан на C++ и Qt.\r\n"
+                       "Автор: разработчики генератора лотерейных номеров, lotto.example.org, lotto@example.org");
+    const QString strayBytes = QStringLiteral(
+        "Файл открыт как текст UTF-8. Байты не по правилам UTF-8 (1234567 байт) заменены знаком «\uFFFD»; при "
+        "сохранении в файл будет записан этот знак. Файл открыт как текст UTF-8, байты заменены знаком.");
+    for (const char* style : {"Fusion", "Windows"}) {
+        QTest::addRow("%s: two lines wider than half the screen", style) << style << about << false;
+        QTest::addRow("%s: a line wider than the screen", style) << style << strayBytes << true;
+    }
+}
+
+// A line wider than half the screen stays one line: the text is as wide as its longest line.
+// A line wider than the screen wraps within it, every word shown.
+void QtRuntimeTest::textFitsTheScreen()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, prompt);
+    QFETCH(bool, wraps);
+    QApplication::setStyle(style);
+    QtRuntime rt;
+    int textWidth = 0, textHeight = 0, neededHeight = 0, widestLine = 0, boxWidth = 0, room = 0;
+    bool textInsideBox = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QLabel* label = textLabelOf(*box)) {
             textWidth = label->width();
-            widestLine =
-                std::max(label->fontMetrics().horizontalAdvance(first), label->fontMetrics().horizontalAdvance(second));
+            textHeight = label->height();
+            neededHeight = label->heightForWidth(label->width());
+            textInsideBox = box->rect().contains(label->geometry());
+            for (const QString& line : prompt.split(QStringLiteral("\r\n")))
+                widestLine = std::max(widestLine, label->fontMetrics().horizontalAdvance(line));
         }
+        boxWidth = box->frameGeometry().width();
+        room = box->screen()->availableGeometry().width();
         box->done(0);
     });
-    rt.MsgBox(first + QStringLiteral("\r\n") + second, msg::OkOnly, {});
+    rt.MsgBox(prompt, msg::OkOnly, {});
     QVERIFY(widestLine > 0);
-    QVERIFY2(textWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(widestLine)));
+    QVERIFY2(boxWidth <= room, qPrintable(QStringLiteral("box %1 > screen %2").arg(boxWidth).arg(room)));
+    QCOMPARE(widestLine > room, wraps);
+    QVERIFY(textInsideBox);
+    if (!wraps)
+        QVERIFY2(textWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(widestLine)));
+    QVERIFY2(textHeight >= neededHeight, qPrintable(QStringLiteral("%1 < %2").arg(textHeight).arg(neededHeight)));
 }
 
 // The window a box was shown over is active again once the box has gone, even when another

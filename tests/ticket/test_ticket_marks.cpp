@@ -79,6 +79,30 @@ void TicketMarksTest::crossesOfNamedCells_data()
     QTest::newRow("B 63") << false << 63 << QList<float>{4550, 4830, 4950, 5180, 4550, 5180, 4950, 4830};
     QTest::newRow("B 64") << false << 64 << QList<float>{5140, 4830, 5540, 5180, 5140, 5180, 5540, 4830};
     QTest::newRow("B 70") << false << 70 << QList<float>{3950, 5360, 4330, 5720, 3950, 5720, 4330, 5360};
+    // Every column and row of either grid in one cell at least, outside the exceptions.
+    QTest::newRow("A 8: row 2, column 2") << true << 8 << QList<float>{2190, 1690, 2590, 2040, 2190, 2040, 2590, 1690};
+    QTest::newRow("A 22: row 4, column 4")
+        << true << 22 << QList<float>{3370, 2730, 3750, 3089, 3370, 3089, 3750, 2730};
+    QTest::newRow("A 29: row 5, column 5")
+        << true << 29 << QList<float>{3950, 3260, 4330, 3610, 3950, 3610, 4330, 3260};
+    QTest::newRow("A 40: row 7, column 4")
+        << true << 40 << QList<float>{3370, 4300, 3750, 4640, 3370, 4640, 3750, 4300};
+    QTest::newRow("B 4: row 1, column 4") << false << 4 << QList<float>{2780, 1150, 3170, 1500, 2780, 1500, 3170, 1150};
+    QTest::newRow("B 5: row 1, column 5") << false << 5 << QList<float>{3370, 1150, 3750, 1500, 3370, 1500, 3750, 1150};
+    QTest::newRow("B 45: row 6, column 5")
+        << false << 45 << QList<float>{3370, 3800, 3750, 4150, 3370, 4150, 3750, 3800};
+    QTest::newRow("B 10: row 2, column 2")
+        << false << 10 << QList<float>{1600, 1690, 2000, 2040, 1600, 2040, 2000, 1690};
+    QTest::newRow("B 16: row 2, column 8")
+        << false << 16 << QList<float>{5110, 1690, 5500, 2040, 5110, 2040, 5500, 1690};
+    QTest::newRow("B 23: row 3, column 7")
+        << false << 23 << QList<float>{4530, 2220, 4910, 2560, 4530, 2560, 4910, 2220};
+    QTest::newRow("B 31: row 4, column 7")
+        << false << 31 << QList<float>{4530, 2730, 4910, 3089, 4530, 3089, 4910, 2730};
+    QTest::newRow("B 34: row 5, column 2")
+        << false << 34 << QList<float>{1600, 3260, 2000, 3610, 1600, 3610, 2000, 3260};
+    QTest::newRow("B 55: row 7, column 7")
+        << false << 55 << QList<float>{4530, 4300, 4910, 4640, 4530, 4640, 4910, 4300};
 }
 
 void TicketMarksTest::crossesOfNamedCells()

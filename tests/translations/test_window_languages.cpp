@@ -13,7 +13,9 @@
 #include <QTranslator>
 
 #include "mainwin/fonts.h"
+#include "mainwin/pictures.h"
 #include "notepad/frm_medit.h"
+#include "pictures/ready_picture.h"
 #include "runtime/translations.h"
 #include "support/form_fixture.h"
 #include "support/lotteries.h"
@@ -24,6 +26,8 @@ private slots:
     void initTestCase() { installFontSubstitutes(); }
     void textsFitTheirControls_data();
     void textsFitTheirControls();
+    void captionedPicturesSpeakTheLanguage_data();
+    void captionedPicturesSpeakTheLanguage();
     void cleanup() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
 };
 
@@ -38,6 +42,13 @@ bool mayStayRussian(const QString& text)
     return !text.contains(russian) || text.contains(name);
 }
 
+// A caption as it is shown: the "&" that marks its access key is not drawn.
+QString withoutAccessKey(QString caption)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return caption.replace(marker, QStringLiteral("\\1"));
+}
+
 // The shown text of a control, with the room its kind leaves around it.
 struct ShownText {
     QString text;
@@ -49,7 +60,7 @@ std::optional<ShownText> shownText(const QWidget* w)
     if (const auto* edit = qobject_cast<const QLineEdit*>(w))
         return ShownText{edit->text(), 2 * 2 + 2};
     if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        return ShownText{button->text(), 2 * 3};
+        return ShownText{withoutAccessKey(button->text()), 2 * 3};
     if (const auto* label = qobject_cast<const QLabel*>(w); label && label->pixmap().isNull())
         return ShownText{label->text(), 0};
     return std::nullopt;
@@ -75,7 +86,7 @@ QStringList faultsOf(const QWidget& window, bool english)
     if (bar && bar->sizeHint().width() > window.width())
         faults << QStringLiteral("the menu bar needs %1 px of %2").arg(bar->sizeHint().width()).arg(window.width());
     for (const QAction* action : window.findChildren<QAction*>())
-        if (english && !mayStayRussian(action->text()))
+        if (english && !mayStayRussian(withoutAccessKey(action->text())))
             faults << QStringLiteral("menu %1: «%2» is not translated").arg(action->objectName(), action->text());
     if (english && !mayStayRussian(window.windowTitle()))
         faults << QStringLiteral("caption «%1» is not translated").arg(window.windowTitle());
@@ -83,6 +94,8 @@ QStringList faultsOf(const QWidget& window, bool english)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(layout_table::Artwork)
 
 void WindowLanguagesTest::textsFitTheirControls_data()
 {
@@ -108,6 +121,31 @@ void WindowLanguagesTest::textsFitTheirControls()
     QStringList faults = faultsOf(f.window, english);
     faults << faultsOf(*f.notepad.window(), english);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void WindowLanguagesTest::captionedPicturesSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<layout_table::Artwork>("artwork");
+    QTest::addColumn<QString>("picture");
+    using layout_table::Artwork;
+    const std::pair<Artwork, const char*> captioned[] = {
+        {Artwork::Start, "start"}, {Artwork::StartDown, "start_red"}, {Artwork::Delete, "delete"}};
+    for (const auto& [artwork, name] : captioned) {
+        QTest::addRow("ru-RU, %s", name) << QStringLiteral("ru-RU") << artwork << QString::fromLatin1(name);
+        QTest::addRow("en-US, %s", name) << QStringLiteral("en-US") << artwork << QString::fromLatin1(name) + "_en";
+    }
+}
+
+void WindowLanguagesTest::captionedPicturesSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(layout_table::Artwork, artwork);
+    QFETCH(QString, picture);
+    installTranslations(*QCoreApplication::instance(), {language});
+    const QImage shown = loadPicture(artwork).toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, pictures::readyPixmap(QStringLiteral(":/pictures/%1.rgb32").arg(picture), 1.0).toImage());
 }
 
 QTEST_MAIN(WindowLanguagesTest)
