@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/drawing_surface.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 #include "runtime/twips.h"
@@ -10,12 +12,12 @@ namespace {
 // The pixels that a line painted in the window's pen may touch: its bounding rectangle, grown
 // by half the pen's width and a pixel of antialiasing on each side, so that drawing or erasing
 // it repaints only the controls there and not the whole window.
-QRect pixelsCovered(const QLineF& twips)
+QRect pixelsCovered(const QLineF& line)
 {
-    const QRectF bounds = QRectF(QPointF(twips::toPixelsF(twips.x1()), twips::toPixelsF(twips.y1())),
-                                 QPointF(twips::toPixelsF(twips.x2()), twips::toPixelsF(twips.y2())))
+    const QRectF bounds = QRectF(QPointF(twips::toPixelsF(line.x1()), twips::toPixelsF(line.y1())),
+                                 QPointF(twips::toPixelsF(line.x2()), twips::toPixelsF(line.y2())))
                               .normalized();
-    const int margin = DrawingSurface::drawWidth / 2 + 2;
+    const int margin = int(std::ceil(twips::scaled(DrawingSurface::drawWidth) / 2)) + 2;
     return bounds.toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
