@@ -1,15 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The wall time of one real draw: the start button pressed on a shown window, and the
-// event loop run until the draw's own 100 ms timer has ticked twenty times and stopped.
+// One real draw: the start button pressed on a shown window, and the event loop run until
+// the draw's own 100 ms timer has ticked twenty times and stopped. Its wall time is set
+// against the twenty ticks it should last; its processor time, in alternating turns, against
+// the floor of six labels of the ball boxes' size and font re-texted by a 100 ms timer as
+// many times, in a window of the program's size.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <random>
+
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
 
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
+#include "paired.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
+
+constexpr int kTicks = 20;
+
+double processorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Counts the paint events that widgets get.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            ++paints;
+        return false;
+    }
+};
+
+// The window of the floor: the program's window's size, with six labels where its ball
+// boxes are, in their font.
+class SixLabels : public QWidget {
+public:
+    explicit SixLabels(Form1& form)
+    {
+        resize(form.size());
+        for (int k = 1; k <= 6; ++k) {
+            const QWidget* box = form.module().shar(k).widget();
+            auto* label = new QLabel(this);
+            label->setGeometry(box->mapTo(&form, QPoint(0, 0)).x(), box->mapTo(&form, QPoint(0, 0)).y(), box->width(),
+                               box->height());
+            label->setFont(box->font());
+            label->setAlignment(Qt::AlignCenter);
+            labels_[k - 1] = label;
+        }
+    }
+
+    // Re-texts the labels with fresh numbers every 100 ms, twenty times.
+    void run()
+    {
+        QTimer timer;
+        int ticks = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QLabel* label : labels_)
+                label->setText(QString::number(1 + int(random_() % 45)));
+            if (++ticks == kTicks)
+                timer.stop();
+        });
+        timer.start(100);
+        while (timer.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    std::array<QLabel*, 6> labels_{};
+    std::mt19937 random_{12345};
+};
 
 void draw(benchmark::State& state)
 {
@@ -18,14 +90,37 @@ void draw(benchmark::State& state)
     Form1 form(runtime, notepad);
     form.draw().Form1_Load();
     form.show();
-    for (auto _ : state) {
-        form.draw().Knopka_Click();
-        while (form.module().Timer1.enabled())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    SixLabels floor(form);
+    floor.show();
+    PaintCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    QCoreApplication::processEvents();
+
+    const auto processorOf = [&](auto work) {
+        const double start = processorMs();
+        work();
+        return processorMs() - start;
+    };
+    double wallMs = 0;
+    int paints = 0;
+    alternated(state, {{"program",
+                        [&] {
+                            return processorOf([&] {
+                                const int before = count.paints;
+                                wallMs = millisecondsOf([&] {
+                                    form.draw().Knopka_Click();
+                                    while (form.module().Timer1.enabled())
+                                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                                });
+                                paints = count.paints - before;
+                            });
+                        }},
+                       {"floor", [&] { return processorOf([&] { floor.run(); }); }}});
+    state.counters["wall_ms"] = wallMs;
+    state.counters["paints"] = paints;
 }
 
 }  // namespace
 
-BENCHMARK(draw)->Name("draw")->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
+BENCHMARK(draw)->Name("draw")->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)->UseManualTime()->Unit(
     benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -28,13 +29,16 @@ constexpr int kPairs = 30;
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
 struct Target {
-    double low, high;  // the ratio must lie in low..high
+    double low, high;  // the ratio must lie in low..high; 0..kNone: no limit, for information
+    bool limits() const { return low > 0 || high != kNone; }
 };
 
 std::string targetText(Target t)
 {
     char text[32];
-    if (t.low <= 0)
+    if (!t.limits())
+        std::snprintf(text, sizeof text, "none");
+    else if (t.low <= 0)
         std::snprintf(text, sizeof text, "<= %.2f", t.high);
     else if (t.high == kNone)
         std::snprintf(text, sizeof text, ">= %.2f", t.low);
@@ -53,7 +57,7 @@ std::string valueText(double value, std::string_view unit)
 void printLine(std::string_view figure, std::string_view measured, std::string_view against, std::string_view ratio,
                std::string_view target, std::string_view result)
 {
-    std::printf("%-32s %12s  %-31s %7s  %-10s %s\n", std::string(figure).c_str(), std::string(measured).c_str(),
+    std::printf("%-34s %12s  %-46s %7s  %-10s %s\n", std::string(figure).c_str(), std::string(measured).c_str(),
                 std::string(against).c_str(), std::string(ratio).c_str(), std::string(target).c_str(),
                 std::string(result).c_str());
 }
@@ -65,7 +69,10 @@ void printRow(std::string_view figure, double measured, double against, std::str
     std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
     const bool inside = ratio >= target.low && ratio <= target.high;
     printLine(figure, valueText(measured, unit), valueText(against, unit) + " " + std::string(againstWhat), ratioText,
-              targetText(target), inside ? "inside" : "OUTSIDE");
+              targetText(target),
+              !target.limits() ? "information"
+              : inside         ? "inside"
+                               : "OUTSIDE");
 }
 
 // Prints Google Benchmark's own lines and keeps each benchmark's median, by its name and
@@ -78,75 +85,154 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            // A benchmark run once (the memory ones) is its own median.
+            const bool median =
+                run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+            if (median)
                 medians[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = run;
         }
     }
     std::map<std::string, Run> medians;
 };
 
-// The in-process figures: numbers a second against a floor, or seconds against a target.
-struct InProcessFigure {
-    const char* benchmark;
-    const char* label;
-    bool rate;     // items a second (in millions), else wall time (in seconds)
-    double limit;  // in the same unit
-    Target target;
-};
+// A median counter of a benchmark, by its name and argument ("notepad save/20"); nothing when
+// the benchmark was left out by --benchmark_filter.
+std::optional<double> counterOf(const MedianCollector& collector, const std::string& benchmark, const char* name)
+{
+    const auto found = collector.medians.find(benchmark);
+    if (found == collector.medians.end())
+        return std::nullopt;
+    return found->second.counters.at(name).value;
+}
 
-constexpr InProcessFigure kInProcess[] = {
-    {"RandomGenerator::uniform", "random numbers, generator", true, 10.0, {1.0, kNone}},
-    {"Runtime::Rnd", "random numbers, Runtime::Rnd", true, 10.0, {1.0, kNone}},
-    {"draw", "20-tick draw, real timer", false, 2.00, {0.95, 1.05}},
-    {"draw with recovery copy", "20-tick draw, copy kept", false, 2.00, {0.95, 1.05}},
-};
+std::string sized(const std::string& benchmark, int arg) { return benchmark + "/" + std::to_string(arg); }
 
-// The recovery copy's extra delay of the latest keystroke against the bare editor's (the
-// ratio: that extra over the limit), and the time one copy keeps the UI thread against the
-// limit, by the text's size in MB and the most the copy may add (recovery_bench.cpp).
+// The random source's numbers a second against the standard distribution's on the same
+// engine; the ratio is the median of the turns' ratios.
+void printRandom(const MedianCollector& collector, const char* benchmark, const char* label)
+{
+    const auto programMs = counterOf(collector, benchmark, "program_ms");
+    if (!programMs)
+        return;
+    const double numbers = *counterOf(collector, benchmark, "numbers");
+    printRow(label, numbers / *programMs / 1e3, numbers / *counterOf(collector, benchmark, "floor_ms") / 1e3, "M/s",
+             "std::uniform_real_distribution", 1 / *counterOf(collector, benchmark, "floor_ratio"), {0.9, kNone});
+}
+
+void printDraw(const MedianCollector& collector)
+{
+    const auto wallMs = counterOf(collector, "draw", "wall_ms");
+    if (!wallMs)
+        return;
+    printRow("20-tick draw, real timer", *wallMs / 1e3, 2.0, "s", "target", *wallMs / 2e3, {0.95, 1.05});
+    printRow("draw, processor time", *counterOf(collector, "draw", "program_ms"),
+             *counterOf(collector, "draw", "floor_ms"), "ms", "six labels re-texted",
+             *counterOf(collector, "draw", "floor_ratio"), {0, 1.15});
+}
+
+// The recovery copy: a real draw with the copy kept, against the draw's 2 s; the copy's
+// extra delay of the latest keystroke against the bare editor's (the ratio: that extra over
+// the limit), and the time one copy keeps the UI thread against the limit, by the text's
+// size in MB and the most the copy may add (recovery_bench.cpp).
 struct KeystrokeFigure {
     int mb;
     double limitMs;
 };
 constexpr KeystrokeFigure kKeystroke[] = {{1, 16}, {20, 100}};
 
-// The notepad's figures, each repetition pairing the notepad with its floor (notepad_bench.cpp).
+void printRecovery(const MedianCollector& collector)
+{
+    if (const auto found = collector.medians.find("draw with recovery copy"); found != collector.medians.end()) {
+        const double seconds = found->second.real_accumulated_time / double(found->second.iterations);
+        printRow("20-tick draw, copy kept", seconds, 2.0, "s", "target", seconds / 2.0, {0.95, 1.05});
+    }
+    for (const KeystrokeFigure& figure : kKeystroke) {
+        const std::string benchmark = sized("recovery keystroke", figure.mb);
+        const auto programMs = counterOf(collector, benchmark, "program_ms");
+        if (!programMs)
+            continue;
+        const double extraMs = *counterOf(collector, benchmark, "extra_ms");
+        const double copyMs = *counterOf(collector, benchmark, "copy_ms");
+        printRow("latest keystroke, copy, " + std::to_string(figure.mb) + " MB", *programMs,
+                 *counterOf(collector, benchmark, "floor_ms"), "ms", "bare QPlainTextEdit", extraMs / figure.limitMs,
+                 {0, 1});
+        printRow("copy on the UI thread, " + std::to_string(figure.mb) + " MB", copyMs, figure.limitMs, "ms", "limit",
+                 copyMs / figure.limitMs, {0, 1});
+    }
+}
+
+// The notepad's figures, each repetition pairing the notepad with its floors (notepad_bench.cpp).
+struct NotepadFloor {
+    const char* counter;  // the floor's turn
+    const char* label;
+    std::vector<int> mb;  // the sizes at which its ratio is a figure
+    Target target;
+};
+
 struct NotepadFigure {
     const char* benchmark;  // without the size
     const char* label;
-    const char* floor;
+    std::vector<NotepadFloor> floors;
 };
 
-constexpr NotepadFigure kNotepad[] = {
-    {"notepad open", "notepad open", "bare QPlainTextEdit"},
-    {"notepad save", "notepad save", "bare QSaveFile"},
-    {"notepad replace", "notepad replace", "bare setPlainText"},
+const NotepadFigure kNotepad[] = {
+    {"notepad open", "notepad open", {{"floor", "bare QPlainTextEdit", {20}, {0, 1.5}}}},
+    {"notepad save",
+     "notepad save",
+     {{"floor", "bare QSaveFile", {20}, {0, kNone}}, {"plain", "toPlainText().toUtf8()", {1, 20, 100}, {0, 0.9}}}},
+    {"notepad replace", "notepad replace", {{"floor", "bare setPlainText", {20}, {0, 1.5}}}},
 };
-constexpr int kFigureMb = 20;
 constexpr int kGrowthMb[] = {1, 20, 100};
 
-// The notepad at the figure's size against its floor, by the median of the pairs' ratios;
-// then its time a MB at each larger size against that at the size before, which stays
-// about the same while the time grows linearly.
+// The notepad against each floor at its sizes, by the median of the turns' ratios; then its
+// time a MB at each larger size against that at the size before, which stays about the same
+// while the time grows linearly.
 void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
 {
-    const auto counter = [&](int mb, const char* name) -> std::optional<double> {
-        const auto found = collector.medians.find(std::string(figure.benchmark).append("/").append(std::to_string(mb)));
-        if (found == collector.medians.end())
-            return std::nullopt;  // left out by --benchmark_filter
-        return found->second.counters.at(name).value;
-    };
-    if (const auto ms = counter(kFigureMb, "program_ms"))
-        printRow(std::string(figure.label) + ", " + std::to_string(kFigureMb) + " MB", *ms,
-                 *counter(kFigureMb, "floor_ms"), "ms", figure.floor, *counter(kFigureMb, "ratio"), {0, 1.5});
+    for (const NotepadFloor& floor : figure.floors) {
+        for (const int mb : floor.mb) {
+            const std::string benchmark = sized(figure.benchmark, mb);
+            const std::string floorName = floor.counter;
+            if (const auto ms = counterOf(collector, benchmark, "program_ms"))
+                printRow(std::string(figure.label) + ", " + std::to_string(mb) + " MB", *ms,
+                         *counterOf(collector, benchmark, (floorName + "_ms").c_str()), "ms", floor.label,
+                         *counterOf(collector, benchmark, (floorName + "_ratio").c_str()), floor.target);
+        }
+    }
     for (std::size_t i = 1; i < std::size(kGrowthMb); ++i) {
         const int before = kGrowthMb[i - 1], mb = kGrowthMb[i];
-        const auto msBefore = counter(before, "program_ms"), ms = counter(mb, "program_ms");
+        const auto msBefore = counterOf(collector, sized(figure.benchmark, before), "program_ms");
+        const auto ms = counterOf(collector, sized(figure.benchmark, mb), "program_ms");
         if (!msBefore || !ms)
             continue;
         const double perMb = *ms / mb, perMbBefore = *msBefore / before;
         printRow(std::string(figure.label) + " per MB, " + std::to_string(mb) + " MB", perMb, perMbBefore, "ms/MB",
                  "at " + std::to_string(before) + " MB", perMb / perMbBefore, {0, 1.5});
+    }
+}
+
+// The open of one long line against that of about 10 MB of 80-character lines.
+void printLongLines(const MedianCollector& collector)
+{
+    const std::pair<int, const char*> lines[] = {{0, "open, a line at the limit"}, {10, "open, a 10 M-character line"}};
+    for (const auto& [arg, label] : lines) {
+        const std::string benchmark = sized("notepad long line", arg);
+        if (const auto ms = counterOf(collector, benchmark, "program_ms"))
+            printRow(label, *ms, *counterOf(collector, benchmark, "floor_ms"), "ms", "10 MB of 80-char lines",
+                     *counterOf(collector, benchmark, "floor_ratio"), {0, 2.0});
+    }
+}
+
+// The memory after many exports or replacements against that after the first.
+void printMemory(const MedianCollector& collector)
+{
+    if (const auto last = counterOf(collector, "memory exports/10000", "last_mb")) {
+        const double grown = *last - *counterOf(collector, "memory exports/10000", "first_mb");
+        printRow("memory growth, 10,000 exports", grown, 5.0, "MB", "limit", grown / 5.0, {0, 1.0});
+    }
+    if (const auto last = counterOf(collector, "memory replacements/25", "last_mb")) {
+        const double first = *counterOf(collector, "memory replacements/25", "first_mb");
+        printRow("memory, 25 replacements of 100 MB", *last, first, "MB", "after the first", *last / first, {0, 2.0});
     }
 }
 
@@ -160,26 +246,51 @@ void withoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, c
         qtHandler(type, context, message);
 }
 
-// The start-up and its memory against the minimal window; the start-up's limit depends on
-// the platform.
-void printStartUp(const char* where, const StartUpFigures& f, double timeLimit)
+// The start-up and its memory against the minimal window, with their limits (none: shown
+// for information).
+void printStartUp(const char* where, const StartUpFigures& f, Target time, Target memory)
 {
     printRow(std::string("start-up to painted, ") + where, f.programMs, f.floorMs, "ms", "minimal window", f.timeRatio,
-             {0, timeLimit});
+             time);
     printRow(std::string("peak memory, ") + where, f.programMb, f.floorMb, "MB", "minimal window", f.memoryRatio,
-             {0, 1.1});
+             memory);
 }
+
+// Where the start-up is measured: the name printed, the setting given on the command line
+// ("--display=:1" for an X server with a window manager, "--wayland=NAME" for a Wayland
+// compositor's socket), the environment of the probes, and whether its figures count.
+struct StartUpPlace {
+    const char* label;
+    const char* option;
+    std::vector<std::string> (*settings)(const std::string& value);
+    bool counts;
+};
+
+const StartUpPlace kStartUpPlaces[] = {
+    {"offscreen", nullptr, [](const std::string&) { return std::vector<std::string>{"QT_QPA_PLATFORM=offscreen"}; },
+     false},
+    {"X11, Openbox", "--display=",
+     [](const std::string& display) {
+         return std::vector<std::string>{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display, "WAYLAND_DISPLAY="};
+     },
+     true},
+    {"Wayland, Weston", "--wayland=",
+     [](const std::string& socket) {
+         return std::vector<std::string>{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket, "DISPLAY="};
+     },
+     true},
+};
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     benchmark::Initialize(&argc, argv);
-    std::string display;
+    std::map<std::string, std::string> options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
-        if (arg.starts_with("--display="))
-            display = arg.substr(10);
+        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != arg.npos)
+            options[std::string(arg.substr(0, equals + 1))] = arg.substr(equals + 1);
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -190,45 +301,36 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    StartUpFigures offscreen{}, xvfb{};
+    std::vector<std::pair<const StartUpPlace*, StartUpFigures>> startUps;
     try {
-        offscreen = measureStartUp(LOTTERY_PROBE, FLOOR_PROBE, kPairs, "offscreen");
-        if (!display.empty())
-            xvfb = measureStartUp(LOTTERY_PROBE, FLOOR_PROBE, kPairs, "xcb", display);
+        for (const StartUpPlace& place : kStartUpPlaces) {
+            const auto given = place.option ? options.find(place.option) : options.end();
+            if (place.option && given == options.end())
+                continue;
+            startUps.emplace_back(&place, measureStartUp(LOTTERY_PROBE, FLOOR_PROBE, kPairs,
+                                                         place.settings(place.option ? given->second : "")));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
 
-    std::printf("\nMedians; start-up and memory over %d paired runs, the notepad over its benchmarks' paired "
-                "repetitions; a ratio to a floor is the median of the pairs'.\n",
+    std::printf("\nMedians; start-up and memory over %d paired runs, the rest over its benchmarks' turns, which "
+                "alternate with their floors; a ratio to a floor is the median of the turns' ratios.\n",
                 kPairs);
     printLine("figure", "program", "against", "ratio", "target", "result");
-    printStartUp("offscreen", offscreen, 1.2);
-    if (!display.empty())
-        printStartUp("Xvfb", xvfb, 1.1);
-    for (const InProcessFigure& figure : kInProcess) {
-        const auto found = collector.medians.find(figure.benchmark);
-        if (found == collector.medians.end())
-            continue;  // left out by --benchmark_filter
-        const benchmark::BenchmarkReporter::Run& run = found->second;
-        const double value = figure.rate ? run.counters.at("items_per_second").value / 1e6
-                                         : run.real_accumulated_time / double(run.iterations);
-        printRow(figure.label, value, figure.limit, figure.rate ? "M/s" : "s", figure.rate ? "floor" : "target",
-                 value / figure.limit, figure.target);
+    for (const auto& [place, figures] : startUps) {
+        const Target none{0, kNone};
+        printStartUp(place->label, figures, place->counts ? Target{0, 1.15} : none,
+                     place->counts ? Target{0, 1.1} : none);
     }
+    printRandom(collector, "RandomGenerator::uniform", "random numbers, generator");
+    printRandom(collector, "Runtime::Rnd", "random numbers, Runtime::Rnd");
+    printDraw(collector);
     for (const NotepadFigure& figure : kNotepad)
         printNotepad(collector, figure);
-    for (const KeystrokeFigure& figure : kKeystroke) {
-        const auto found = collector.medians.find("recovery keystroke/" + std::to_string(figure.mb));
-        if (found == collector.medians.end())
-            continue;
-        const auto& counters = found->second.counters;
-        printRow("latest keystroke, copy, " + std::to_string(figure.mb) + " MB", counters.at("program_ms").value,
-                 counters.at("floor_ms").value, "ms", "bare QPlainTextEdit",
-                 counters.at("extra_ms").value / figure.limitMs, {0, 1});
-        printRow("copy on the UI thread, " + std::to_string(figure.mb) + " MB", counters.at("copy_ms").value,
-                 figure.limitMs, "ms", "limit", counters.at("copy_ms").value / figure.limitMs, {0, 1});
-    }
+    printRecovery(collector);
+    printLongLines(collector);
+    printMemory(collector);
     return 0;
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's open and save of a generated text file and the replacement of its whole
-// text, each paired in the same repetition with its floor: reading the same bytes into a
-// bare QPlainTextEdit, writing the same bytes with a bare QSaveFile, and a bare
-// QPlainTextEdit's setPlainText. The argument is the file's size in MB (10^6 bytes, 20,000
-// lines a MB); each repetition reports both times (ms) and their ratio as counters, and the
-// open whether its progress dialog showed. Then the memory a line of the text box takes,
-// from which the notepad's line limit is set.
+// text, each in alternating turns with its floors: reading the same bytes into a bare
+// QPlainTextEdit; writing the same bytes with a bare QSaveFile, and the plain way, the box's
+// toPlainText().toUtf8() into a QSaveFile; and a bare QPlainTextEdit's setPlainText. The
+// argument is the file's size in MB (10^6 bytes, 20,000 lines a MB); each repetition reports
+// every turn's time (ms) and the notepad's ratio to each floor as counters (paired.h), and the
+// open whether its progress dialog showed. Then the open of one long line against that of short
+// lines, and the memory a line of the text box takes, from which the notepad's line limit is set.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -19,7 +19,10 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "notepad/file_reading.h"
 #include "notepad/notepad.h"
+#include "paired.h"
+#include "process_memory.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -58,19 +61,6 @@ private:
     };
 };
 
-// The resident memory of this process, in bytes (Linux).
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
-}
-
 // Lines of 50 bytes with their CR LF, Cyrillic and digits as the program's variants are.
 QByteArray generatedText(int mb)
 {
@@ -88,6 +78,17 @@ QByteArray generatedText(int mb)
     return bytes;
 }
 
+// The generated text's characters without its line ends, in lines of the given length
+// (CR LF after each), up to the given number of characters.
+QByteArray reflowed(const QByteArray& text, qsizetype lineLength, qsizetype characters)
+{
+    const QString flowing = QString::fromUtf8(text).remove(QStringLiteral("\r\n")).left(characters);
+    QString lines;
+    for (qsizetype at = 0; at < flowing.size(); at += lineLength)
+        lines += flowing.mid(at, lineLength) + QStringLiteral("\r\n");
+    return lines.toUtf8();
+}
+
 // One folder for the whole run, with one generated file a size, written when first asked.
 class Files {
 public:
@@ -98,17 +99,35 @@ public:
     }
     QString source(int mb)
     {
-        const QString path = dir_.filePath(QStringLiteral("text-%1mb.txt").arg(mb));
-        if (!QFile::exists(path)) {
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(generatedText(mb)) < 0)
-                qFatal("cannot write %s", qPrintable(path));
-        }
-        return path;
+        return file(QStringLiteral("text-%1mb.txt").arg(mb), [mb] { return generatedText(mb); });
+    }
+    // About 10 MB of the generated text in lines of 80 characters.
+    QString shortLines()
+    {
+        return file(QStringLiteral("short-lines.txt"), [] { return reflowed(generatedText(10), 80, 1 << 30); });
+    }
+    // One line of the given number of characters of the generated text.
+    QString oneLine(qsizetype characters)
+    {
+        return file(QStringLiteral("line-%1.txt").arg(characters), [characters] {
+            return reflowed(generatedText(int(characters / 400000 + 1)), characters, characters);
+        });
     }
     QString target() const { return dir_.filePath(QStringLiteral("saved.txt")); }
 
 private:
+    template <typename Bytes>
+    QString file(const QString& name, Bytes bytes)
+    {
+        const QString path = dir_.filePath(name);
+        if (!QFile::exists(path)) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes()) < 0)
+                qFatal("cannot write %s", qPrintable(path));
+        }
+        return path;
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -120,35 +139,14 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
+// The milliseconds of work and of the repaints that it queued.
 template <typename Work>
-double millisecondsOf(Work work)
+double withRepaints(Work work)
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    QCoreApplication::processEvents();  // the repaints that the work queued
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs the program's work and the floor's in turns that alternate from one repetition to
-// the next, so that a drift in the machine's load falls on both.
-template <typename Program, typename Floor>
-void paired(benchmark::State& state, Program program, Floor floor)
-{
-    static int turn = 0;
-    for (auto _ : state) {
-        double programMs = 0, floorMs = 0;
-        if (turn++ % 2 == 0) {
-            programMs = program();
-            floorMs = floor();
-        } else {
-            floorMs = floor();
-            programMs = program();
-        }
-        state.SetIterationTime(programMs / 1000);
-        state.counters["program_ms"] = programMs;
-        state.counters["floor_ms"] = floorMs;
-        state.counters["ratio"] = programMs / floorMs;
-    }
+    return millisecondsOf([&] {
+        work();
+        QCoreApplication::processEvents();
+    });
 }
 
 void notepadOpen(benchmark::State& state)
@@ -165,19 +163,18 @@ void notepadOpen(benchmark::State& state)
     bare.show();
     QCoreApplication::processEvents();
 
-    paired(
-        state,
-        [&] {
-            window.Text1.setText(QString());
-            runtime.progressShown = false;
-            const double ms = millisecondsOf([&] { window.Open_Click(); });
-            state.counters["progress_shown"] = runtime.progressShown;
-            return ms;
-        },
-        [&] {
-            bare.setPlainText(QString());
-            return millisecondsOf([&] { bare.setPlainText(QString::fromUtf8(readAll(runtime.path))); });
-        });
+    alternated(state, {{"program",
+                        [&] {
+                            window.Text1.setText(QString());
+                            runtime.progressShown = false;
+                            const double ms = withRepaints([&] { window.Open_Click(); });
+                            state.counters["progress_shown"] = runtime.progressShown;
+                            return ms;
+                        }},
+                       {"floor", [&] {
+                            bare.setPlainText(QString());
+                            return withRepaints([&] { bare.setPlainText(QString::fromUtf8(readAll(runtime.path))); });
+                        }}});
 }
 
 void notepadSave(benchmark::State& state)
@@ -193,20 +190,20 @@ void notepadSave(benchmark::State& state)
     window.Text1.setText(QString::fromUtf8(bytes));
     QCoreApplication::processEvents();
 
-    paired(
-        state, [&] { return millisecondsOf([&] { window.mnuFSaveAs_Click(); }); },
-        [&] {
-            return millisecondsOf([&] {
-                QSaveFile file(runtime.path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-                    qFatal("cannot save %s", qPrintable(runtime.path));
-            });
-        });
+    const auto saveBytes = [&](const QByteArray& saved) {
+        QSaveFile file(runtime.path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
+            qFatal("cannot save %s", qPrintable(runtime.path));
+    };
+    alternated(state, {{"program", [&] { return withRepaints([&] { window.mnuFSaveAs_Click(); }); }},
+                       {"floor", [&] { return withRepaints([&] { saveBytes(bytes); }); }},
+                       {"plain", [&] {
+                            return withRepaints([&] { saveBytes(window.Text1.edit()->toPlainText().toUtf8()); });
+                        }}});
 }
 
 // The export's replacement of the whole text, which Undo can take back, against a bare
-// QPlainTextEdit's setPlainText, which cannot; both replace a text of the same size. What
-// Undo keeps is let go between the repetitions, outside the time.
+// QPlainTextEdit's setPlainText, which cannot; both replace a text of the same size.
 void notepadReplace(benchmark::State& state)
 {
     const int mb = int(state.range(0));
@@ -223,13 +220,29 @@ void notepadReplace(benchmark::State& state)
     bare.setPlainText(text);
     QCoreApplication::processEvents();
 
-    paired(
-        state,
-        [&] {
-            edit->document()->clearUndoRedoStacks();
-            return millisecondsOf([&] { notepad.setText(text); });
-        },
-        [&] { return millisecondsOf([&] { bare.setPlainText(text); }); });
+    alternated(state, {{"program", [&] { return withRepaints([&] { notepad.setText(text); }); }},
+                       {"floor", [&] { return withRepaints([&] { bare.setPlainText(text); }); }}});
+}
+
+// The open of one long line (the argument: 0 for a line at the notepad's limit, else that many
+// million characters, which the open refuses) against the open of about 10 MB in lines of 80
+// characters: the text box lays out the long line whole, the short ones only where shown.
+void notepadLongLine(benchmark::State& state)
+{
+    const qsizetype characters = state.range(0) == 0 ? kLongestNotepadLine : state.range(0) * 1000000;
+    const QString line = Files::instance().oneLine(characters), lines = Files::instance().shortLines();
+    AnsweringRuntime runtime;
+    Notepad notepad(runtime);
+    notepad.Show();
+    frmMEdit& window = *notepad.window();
+    QCoreApplication::processEvents();
+    const auto open = [&](const QString& path) {
+        window.Text1.setText(QString());
+        QCoreApplication::processEvents();
+        runtime.path = path;
+        return withRepaints([&] { window.Open_Click(); });
+    };
+    alternated(state, {{"program", [&] { return open(line); }}, {"floor", [&] { return open(lines); }}});
 }
 
 // Opens a file of empty lines (the argument: how many million) through Open_Click and reports
@@ -266,9 +279,12 @@ void timedOnce(benchmark::internal::Benchmark* b)
 // First, while the process has freed no large memory that the line's memory could reuse.
 BENCHMARK(notepadMemoryPerLine)->Name("notepad memory a line")->Iterations(1)->Arg(1)->Unit(benchmark::kMillisecond);
 // The 20 MB file is the figure; 1 MB and 100 MB show how it grows, the largest in fewer turns.
-BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
+// The save turns against a disk's flush, which varies most: it has the most turns.
+BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(15);
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(100)->Repetitions(5);
-BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
-BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(100)->Repetitions(5);
-BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(9);
+BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(31);
+BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(100)->Repetitions(11);
+BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(15);
 BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(100)->Repetitions(5);
+BENCHMARK(notepadLongLine)->Name("notepad long line")->Apply(timedOnce)->Arg(0)->Repetitions(11);
+BENCHMARK(notepadLongLine)->Name("notepad long line")->Apply(timedOnce)->Arg(10)->Repetitions(5);

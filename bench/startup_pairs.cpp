@@ -29,18 +29,18 @@ double median(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The inherited environment with the platform and display set for the probe.
-std::vector<std::string> probeEnvironment(const std::string& platform, const std::string& display)
+// The inherited environment with the settings in place of the variables they name.
+std::vector<std::string> probeEnvironment(const std::vector<std::string>& settings)
 {
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=') + 1); };
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry(*e);
-        if (!entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("DISPLAY="))
+        if (std::none_of(settings.begin(), settings.end(),
+                         [&](const std::string& setting) { return nameOf(setting) == nameOf(entry); }))
             env.push_back(entry);
     }
-    env.push_back("QT_QPA_PLATFORM=" + platform);
-    if (!display.empty())
-        env.push_back("DISPLAY=" + display);
+    env.insert(env.end(), settings.begin(), settings.end());
     return env;
 }
 
@@ -92,9 +92,9 @@ Run runProbe(const std::string& program, const std::vector<std::string>& env)
 }  // namespace
 
 StartUpFigures measureStartUp(const std::string& program, const std::string& floor, int pairs,
-                              const std::string& platform, const std::string& display)
+                              const std::vector<std::string>& settings)
 {
-    const std::vector<std::string> env = probeEnvironment(platform, display);
+    const std::vector<std::string> env = probeEnvironment(settings);
     runProbe(program, env);
     runProbe(floor, env);
 

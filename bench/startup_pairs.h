@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Whole-process figures of the program against the minimal window, each program started
 // afresh with the paint report linked in (see idle_report.cpp).
@@ -10,7 +11,8 @@ struct StartUpFigures {
     double programMb, floorMb, memoryRatio;  // peak resident memory then: the same
 };
 
-// Runs the two probes in turns, pairs times (plus one unrecorded warm-up pair), on the
-// given Qt platform ("offscreen", or "xcb" on display).
+// Runs the two probes in turns, pairs times (plus one unrecorded warm-up pair), in the
+// inherited environment with the given settings ("NAME=value": the Qt platform, the display)
+// put in place of those it has.
 StartUpFigures measureStartUp(const std::string& program, const std::string& floor, int pairs,
-                              const std::string& platform, const std::string& display = {});
+                              const std::vector<std::string>& settings);

@@ -120,6 +120,11 @@ QString openFailureText(const QString& path, OpenFailure failure)
     case OpenFailure::NotRegularFile: reason = FileFailure::tr("Это не обычный файл, а устройство или канал."); break;
     case OpenFailure::TooLarge: reason = FileFailure::tr("Файл слишком большой: ") + notepadLimits(); break;
     case OpenFailure::TooManyLines: reason = FileFailure::tr("В файле слишком много строк: ") + notepadLimits(); break;
+    case OpenFailure::LineTooLong:
+        reason = FileFailure::tr("В файле есть строка длиннее %1 млн знаков: блокнот показывает строки только до "
+                                 "этой длины.")
+                     .arg(kLongestNotepadLine / 1'000'000);
+        break;
     case OpenFailure::NotText: reason = FileFailure::tr("Это не текстовый файл."); break;
     case OpenFailure::TooLongPath: reason = tooLongReason(path); break;
     case OpenFailure::UntrustedLink: reason = untrustedLinkReason(); break;

@@ -21,6 +21,8 @@ std::variant<NotepadText, OpenFailure> notepadTextOf(const QByteArray& bytes)
         return OpenFailure::TooLarge;
     if (text.lineCount > kMostNotepadLines + kRoomForSaves)
         return OpenFailure::TooManyLines;
+    if (text.longestLine > kLongestNotepadLine)
+        return OpenFailure::LineTooLong;
     return text;
 }
 

@@ -16,6 +16,7 @@ enum class OpenFailure {
     NotRegularFile,  // a device or a named pipe, which could block or never end
     TooLarge,        // more bytes than the notepad holds, on the disk or as a save writes them
     TooManyLines,    // more lines than the notepad holds
+    LineTooLong,     // a line longer than the text box lays out
     NotText,         // binary bytes (see isNotepadText)
     TooLongPath,     // the path, or a name in it, is longer than the system allows
     UntrustedLink,   // a link not followed (FileKind::UntrustedLink)
@@ -32,6 +33,11 @@ inline constexpr qint64 kLargestNotepadFile = qint64(128) << 20;
 // lines take about as much as the characters of the largest file, and every file within the
 // byte limit whose lines are 45 bytes or longer on average is within this limit as well.
 inline constexpr qint64 kMostNotepadLines = 3'000'000;
+// The longest line the notepad opens, in UTF-16 units. The text box lays a line out whole
+// as soon as it shows it, in about 0.5 microseconds and 45 bytes a unit (measured: the notepad
+// benchmark's long line), so a line of 10 million would take some 5 seconds and 450 MB; a
+// line at this limit opens about as fast as 10 MB of short lines.
+inline constexpr qsizetype kLongestNotepadLine = 1'000'000;
 // What the limits leave beyond themselves for what saves add: each save ends the text with one
 // more line end, so the file saved from the largest file the notepad opens opens again, for
 // as many saves as this room holds.

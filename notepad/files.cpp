@@ -39,7 +39,7 @@ QString frmMEdit::chooseSaveName(const QString& offered)
 // shows where the next save goes.
 frmMEdit::SaveResult frmMEdit::writeDocument(const QString& path)
 {
-    if (const std::optional<QString> failure = saveNotepadFile(path, Text1.text())) {
+    if (const std::optional<QString> failure = saveNotepadFile(path, Text1.rawText())) {
         rt_.MsgBox(*failure, msg::OkOnly);
         return SaveResult::Failed;
     }

@@ -2,18 +2,17 @@
 #include "notepad/text_file_format.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 #include <QIODevice>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include "notepad/windows_1251.h"
 
 namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
 
 // The encoding a UTF-16 byte order mark at the start names, if any.
 std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray& bytes)
@@ -117,16 +116,22 @@ NotepadText inNotepadForm(QString text)
     QChar* data = text.data();  // the string is this function's own: no copy is made
     qsizetype added = 0;        // characters that the line ends need beyond their own
     qint64 bytes = 0;
+    qsizetype lineStart = 0;
+    const auto endLine = [&](qsizetype at) {
+        result.longestLine = std::max(result.longestLine, at - lineStart);
+        ++result.lineCount;
+    };
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();
         if (c < 0x80) {
             if (c == u'\r' || c == u'\n') {
-                ++result.lineCount;
+                endLine(i);
                 bytes += 2;
                 if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
                     ++i;
                 else
                     ++added;
+                lineStart = i + 1;
                 continue;
             }
             if (c == 0)
@@ -138,7 +143,8 @@ NotepadText inNotepadForm(QString text)
             bytes += 4;
             ++i;
         } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-            ++result.lineCount;
+            endLine(i);
+            lineStart = i + 1;
             bytes += 2;
             ++added;
         } else {
@@ -151,7 +157,7 @@ NotepadText inNotepadForm(QString text)
     }
     const bool lastLineOpen = size > 0 && !isLineEnd(data[size - 1]);
     if (lastLineOpen) {
-        ++result.lineCount;
+        endLine(size);
         bytes += 2;
     }
     if (added > 0 || lastLineOpen) {
@@ -185,34 +191,83 @@ NotepadText inNotepadForm(QString text)
 
 bool writeNotepadFile(QIODevice& device, const QString& text)
 {
-    constexpr qsizetype kPiece = 64 * 1024;  // characters
+    // The text is encoded once, character by character, into one buffer that goes out each
+    // time it is nearly full: no copy of the whole text, and no second scan of any piece.
+    constexpr qsizetype kBufferBytes = 256 * 1024;
+    constexpr qsizetype kMostBytesOfOne = 4;  // a surrogate pair; every other unit takes at most 3
+    QByteArray buffer(kBufferBytes + kMostBytesOfOne, Qt::Uninitialized);
+    char* const first = buffer.data();
+    char* out = first;
+    const auto put = [&out](char32_t code) {
+        if (code < 0x80) {
+            *out++ = char(code);
+        } else if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        }
+    };
+    const auto flush = [&] {
+        const qint64 size = out - first;
+        out = first;
+        return device.write(first, size) == size;
+    };
     // A text that starts with U+FEFF would start the file with the bytes of a byte order mark,
     // which opening drops; a mark written before it keeps that character.
-    const QStringEncoder::Flags flags =
-        text.startsWith(QChar::ByteOrderMark) ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default;
-    // Keeps its state between pieces, so a surrogate pair split between two still encodes whole.
-    QStringEncoder encoder(QStringConverter::Utf8, flags);
-    const auto write = [&](QStringView piece) {
-        // A NUL byte would make the file one that opening refuses as binary; the character
-        // goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
-        const QByteArray bytes =
-            piece.contains(QChar(u'\0'))
-                ? QByteArray(encoder(piece.toString().replace(QChar(u'\0'), QChar::ReplacementCharacter)))
-                : QByteArray(encoder(piece));
-        return device.write(bytes) == bytes.size();
-    };
-    for (qsizetype at = 0; at < text.size(); at += kPiece) {
-        QStringView piece = QStringView(text).sliced(at, std::min(kPiece, text.size() - at));
-        for (qsizetype separator = piece.indexOf(QChar::LineSeparator); separator >= 0;
-             separator = piece.indexOf(QChar::LineSeparator)) {
-            if (!write(piece.first(separator)) || !write(kLineEnd))
-                return false;
-            piece = piece.sliced(separator + 1);
+    if (text.startsWith(QChar::ByteOrderMark))
+        put(QChar::ByteOrderMark);
+    const auto* s = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = s + text.size();
+    while (s < end) {
+        // Four characters at a time while they are ASCII but NUL, as most of a list of variants is.
+        // With no lane above 0x7F, subtracting 1 from each borrows into a lane's top bit only
+        // from a lane that is 0.
+        constexpr std::uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80, kOnes = 0x0001'0001'0001'0001,
+                                kTops = 0x8000'8000'8000'8000;
+        if (end - s >= 4) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, s, sizeof four);
+            if ((four & kAboveAscii) == 0 && ((four - kOnes) & ~four & kTops) == 0) {
+                out[0] = char(s[0]);
+                out[1] = char(s[1]);
+                out[2] = char(s[2]);
+                out[3] = char(s[3]);
+                out += 4;
+                s += 4;
+                if (out - first >= kBufferBytes && !flush())
+                    return false;
+                continue;
+            }
         }
-        if (!write(piece))
+        const char16_t c = *s++;
+        if (c == 0) {
+            // A NUL byte would make the file one that opening refuses as binary; the character
+            // goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
+            put(QChar::ReplacementCharacter);
+        } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (!QChar::isSurrogate(c)) {
+            put(c);
+        } else if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
+            put(QChar::surrogateToUcs4(c, *s++));
+        } else {
+            put(QChar::ReplacementCharacter);  // a surrogate without its partner is no character
+        }
+        if (out - first >= kBufferBytes && !flush())
             return false;
     }
-    return write(kLineEnd);
+    *out++ = '\r';
+    *out++ = '\n';
+    return flush();
 }
 
 NotepadText decodeNotepadFile(const QByteArray& bytes)

@@ -9,10 +9,12 @@ class QIODevice;
 // Writes the bytes a notepad file holds for a text: the text unchanged, its line ends
 // included, followed by one CR LF, in UTF-8 whatever the locale, without a byte order
 // mark, except before a text that itself starts with U+FEFF, which opening would otherwise
-// take for one. A line separator (U+2028, Shift+Enter in the text box) is written as CR LF,
-// as the box shows it; U+0000, which would make the file one that opening refuses, is
-// written as U+FFFD. The bytes go out in pieces, so that a long text is not copied whole
-// once more. False when the device took fewer bytes than it was given.
+// take for one. A paragraph separator (U+2029, how the text box ends its lines inside) and a
+// line separator (U+2028, Shift+Enter in the text box) are each written as CR LF, as the box
+// shows them, so that the box's own text can be written as it is; U+0000, which would make
+// the file one that opening refuses, and a surrogate without its partner are written as
+// U+FFFD. The bytes go out in pieces, so that a long text is not copied whole once more.
+// False when the device took fewer bytes than it was given.
 bool writeNotepadFile(QIODevice& device, const QString& text);
 
 // What opening a file adds to the notepad.
@@ -23,7 +25,8 @@ struct NotepadText {
     // file would refuse (a lone surrogate, U+FDD0, U+FDD1, U+0000) becomes U+FFFD.
     QString lines;
     qsizetype lineCount = 0;
-    qint64 utf8Bytes = 0;  // the size of lines in UTF-8: what a save writes for them
+    qsizetype longestLine = 0;  // in UTF-16 units, without its line end
+    qint64 utf8Bytes = 0;       // the size of lines in UTF-8: what a save writes for them
     // The bytes of a file read as UTF-8 that were not UTF-8, each sequence of them now U+FFFD.
     qint64 replacedBytes = 0;
 };

@@ -2,6 +2,7 @@
 #include "runtime/multiline_text_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -37,6 +38,30 @@ QString withLineEnds(QString text)
     return text;
 }
 
+// The undo step of a replacement of the whole text: undone, it brings back the text that the
+// replacement took away; redone, the text it put in. It holds only the one of the two that
+// is not shown, taking the other as it goes.
+class ReplacementStep : public QAbstractUndoItem {
+public:
+    ReplacementStep(QTextDocument* document, QString replaced) : document_(document), other_(std::move(replaced)) {}
+    void undo() override { swap(); }
+    void redo() override { swap(); }
+
+private:
+    // Runs inside the document's own undo or redo, which records nothing meanwhile.
+    void swap()
+    {
+        QString shown = document_->toRawText();
+        QTextCursor cursor(document_);
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(other_);
+        other_ = std::move(shown);
+    }
+
+    QTextDocument* document_;
+    QString other_;
+};
+
 // Changes one property of the box's font, keeping the others.
 template <typename Change>
 void changeFont(QPlainTextEdit* edit, Change change)
@@ -51,19 +76,19 @@ void changeFont(QPlainTextEdit* edit, Change change)
 MultiLineTextBox::MultiLineTextBox(QPlainTextEdit* edit) : ControlHandle("MultiLineTextBox", edit), edit_(edit) {}
 QPlainTextEdit* MultiLineTextBox::edit() const { return &boundObject(edit_, kind()); }
 
-QString MultiLineTextBox::text() const { return withLineEnds(edit()->document()->toRawText()); }
+QString MultiLineTextBox::text() const { return withLineEnds(rawText()); }
+QString MultiLineTextBox::rawText() const { return edit()->document()->toRawText(); }
 void MultiLineTextBox::setText(const QString& text) { edit()->setPlainText(text); }
 void MultiLineTextBox::replaceText(const QString& text)
 {
-    const bool same = text.isEmpty() && isEmpty();
-    QTextCursor cursor = edit()->textCursor();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.movePosition(QTextCursor::Start);
-    edit()->setTextCursor(cursor);
-    // An empty text written over an empty one changes nothing in the box, yet is a write.
-    if (same)
-        emit edit()->textChanged();
+    QTextDocument* document = edit()->document();
+    QString replaced = rawText();
+    // Written anew, the document lets go of its history and of its store of every text it has
+    // held, which it keeps while undo is on, even once the history is cleared; the one step
+    // that the replacement adds keeps the text it replaced.
+    edit()->setPlainText(text);
+    if (document->isUndoRedoEnabled())
+        document->appendUndoItem(new ReplacementStep(document, std::move(replaced)));
 }
 bool MultiLineTextBox::isEmpty() const { return edit()->document()->isEmpty(); }
 
@@ -78,14 +103,14 @@ bool MultiLineTextBox::appendText(const QString& text, const std::function<bool(
     const int start = end.position();
     bool whole = true;
     for (qsizetype at = 0; at < text.size() && whole;) {
-        // A piece ends after a line end where it can, and never inside CR LF or a surrogate pair.
+        // A piece ends after a line end. A line longer than a piece goes in whole: the box lays
+        // a line out again each time characters join it, which for a long line added a piece
+        // at a time would take a time growing with the square of its length.
         qsizetype next = std::min(at + kPiece, text.size());
         if (next < text.size()) {
             const qsizetype lineEnd = text.lastIndexOf(u'\n', next - 1);
-            if (lineEnd >= at)
-                next = lineEnd + 1;
-            else if (text[next - 1] == u'\r' || text[next - 1].isHighSurrogate())
-                ++next;
+            const qsizetype wholeLineEnd = lineEnd >= at ? lineEnd : text.indexOf(u'\n', next);
+            next = wholeLineEnd < 0 ? text.size() : wholeLineEnd + 1;
         }
         end.insertText(text.sliced(at, next - at));
         at = next;

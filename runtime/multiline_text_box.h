@@ -20,11 +20,16 @@ public:
     QPlainTextEdit* edit() const;
 
     QString text() const;
+    // The text as the box holds it, each line ended by U+2029 (QChar::ParagraphSeparator)
+    // instead of CR LF, without the rewriting that text() does: for a writer that turns the
+    // separators into line ends as it goes.
+    QString rawText() const;
     void setText(const QString& text);
     // Replaces the whole text as one edit, which Undo takes back in one step; the caret
-    // goes to the start, as after setText.
+    // goes to the start, as after setText. The steps before it go, so that the box holds at
+    // most the text shown and the one replaced last, however many replacements there are.
     void replaceText(const QString& text);
-    // Adds text at the end, a piece at a time, asking goOn after each piece with the
+    // Adds text at the end, a piece of whole lines at a time, asking goOn after each piece with the
     // characters added so far whether to go on. Stopped, it takes the added text out again and
     // returns false. Either way the box keeps no undo steps, as after setText.
     bool appendText(const QString& text, const std::function<bool(qsizetype added)>& goOn);

@@ -153,6 +153,10 @@ The old file is unchanged.</translation>
         <source>Текст стал бы слишком большим: </source>
         <translation>The text would be too large: </translation>
     </message>
+    <message>
+        <source>В файле есть строка длиннее %1 млн знаков: блокнот показывает строки только до этой длины.</source>
+        <translation>The file has a line longer than %1 million characters: the notepad shows lines only up to that length.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -38,6 +38,7 @@ private slots:
     void editMenuEnablesWhatCanAct();
     void editCommands_data();
     void editCommands();
+    void undoBringsBackOnlyTheLastReplacedText();
     void pasteFromAnEmptyClipboard_data();
     void pasteFromAnEmptyClipboard();
     void savedSize_data();
@@ -171,6 +172,39 @@ void NotepadEditingTest::pasteFromAnEmptyClipboard()
         f.w().mnuEPaste.action()->trigger();
     }
     QCOMPARE(f.notepad.text(), QStringLiteral("текст"));
+}
+
+// Each replacement of the whole text lets go of the texts replaced before it, so that the
+// memory stays bounded however many replacements there are; Ctrl+Z still brings back the
+// text that the last one took away, after what was typed since, and Ctrl+Y goes forward again.
+void NotepadEditingTest::undoBringsBackOnlyTheLastReplacedText()
+{
+    NotepadFixture f;
+    QPlainTextEdit* edit = f.w().Text1.edit();
+    f.notepad.setText(QStringLiteral("first\r\n"));
+    QTest::keyClicks(edit, QStringLiteral("typed "));
+    f.notepad.setText(QStringLiteral("second\r\n"));
+    QTest::keyClicks(edit, QStringLiteral("more "));
+    const QString beforeLast = f.notepad.text();
+    f.notepad.setText(QStringLiteral("third\r\n"));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    const QString typedLast = f.notepad.text();
+
+    const auto keys = [&](Qt::Key key, int times) {
+        for (int k = 0; k < times; ++k)
+            QTest::keyClick(edit, key, Qt::ControlModifier);
+    };
+    keys(Qt::Key_Z, 1);
+    QCOMPARE(f.notepad.text(), QStringLiteral("third\r\n"));
+    keys(Qt::Key_Z, 1);
+    QCOMPARE(f.notepad.text(), beforeLast);
+    QVERIFY(!edit->document()->isUndoAvailable());
+    keys(Qt::Key_Z, 1);
+    QCOMPARE(f.notepad.text(), beforeLast);
+    keys(Qt::Key_Y, 2);
+    QCOMPARE(f.notepad.text(), typedLast);
+    keys(Qt::Key_Z, 2);
+    QCOMPARE(f.notepad.text(), beforeLast);
 }
 
 void NotepadEditingTest::savedSize_data()

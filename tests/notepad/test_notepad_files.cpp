@@ -78,6 +78,8 @@ class NotepadFilesTest : public QObject {
     Q_OBJECT
 private slots:
     void saveThenOpenInAFreshWindow();
+    void savesTheBoxsLinesByteForByte_data();
+    void savesTheBoxsLinesByteForByte();
     void namesAsUsersGiveThem_data();
     void namesAsUsersGiveThem();
     void cancelledDialogsChangeNothing();
@@ -146,6 +148,36 @@ void NotepadFilesTest::saveThenOpenInAFreshWindow()
     // The dialog's settings belong to the window: the new one starts with its own filter.
     QCOMPARE(f.rt.openDialogs[0].filter, QStringLiteral("Текстовые Файлы (*.txt)"));
     QCOMPARE(f.rt.shown.size(), 1);
+}
+
+// What the box holds (its lines, Shift+Enter's line separators, a pasted NUL) against the
+// bytes the save writes, also for a text that goes out in many pieces.
+void NotepadFilesTest::savesTheBoxsLinesByteForByte_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("lines, every line end the box takes")
+        << QStringLiteral("a\r\nб\nв\rг\r\n") << QByteArray("a\r\n\xD0\xB1\r\n\xD0\xB2\r\n\xD0\xB3\r\n\r\n");
+    QTest::newRow("Shift+Enter within a line") << QStringLiteral("a\u2028b\r\nc") << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("NUL and a surrogate pair")
+        << QStringView(u"\0😀", 3).toString() << QByteArray("\xEF\xBF\xBD\xF0\x9F\x98\x80\r\n");
+    QTest::newRow("many lines, across the pieces")
+        << QStringLiteral("Вариант 1: 12 34 😀\r\n").repeated(30000)
+        << QByteArray("\xD0\x92\xD0\xB0\xD1\x80\xD0\xB8\xD0\xB0\xD0\xBD\xD1\x82 1: 12 34 \xF0\x9F\x98\x80\r\n")
+                   .repeated(30000)
+               + "\r\n";
+}
+
+void NotepadFilesTest::savesTheBoxsLinesByteForByte()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    NotepadFixture f;
+    const QString path = f.path(QStringLiteral("lines.txt"));
+    f.notepad.setText(text);
+    f.rt.fileAnswers = {path};
+    f.w().mnuFSaveAs.action()->trigger();
+    QCOMPARE(fileBytes(path), bytes);
 }
 
 void NotepadFilesTest::namesAsUsersGiveThem_data()

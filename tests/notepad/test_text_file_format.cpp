@@ -16,6 +16,8 @@ private slots:
     void decode();
     void measures_data();
     void measures();
+    void longestLine_data();
+    void longestLine();
     void textOrBinary_data();
     void textOrBinary();
     void windows1251AsTheSystemDecodesIt();
@@ -49,6 +51,26 @@ void TextFileFormatTest::write_data()
     // piece ends in even characters it splits a surrogate pair.
     const QString pairs = u'a' + QStringLiteral("😀").repeated(200000);
     QTest::newRow("surrogate pairs across pieces") << pairs << pairs.toUtf8() + "\r\n";
+    // The text box ends its lines with paragraph separators inside; a save writes its text so.
+    QTest::newRow("a paragraph separator is written as CR LF")
+        << QStringLiteral("a\u2029\u2029b") << QByteArray("a\r\n\r\nb\r\n");
+    QTest::newRow("both separators and NUL across pieces")
+        << QStringView(u"ж\u2029\0😀\u2028", 6).toString().repeated(40000)
+        << QByteArray("\xD0\xB6\r\n\xEF\xBF\xBD\xF0\x9F\x98\x80\r\n", 13).repeated(40000) + "\r\n";
+    QTest::newRow("a lone high surrogate is a replacement character") << QStringView(u"a\xD800"
+                                                                                     u"b")
+                                                                             .toString()
+                                                                      << QByteArray("a\xEF\xBF\xBD"
+                                                                                    "b\r\n");
+    QTest::newRow("a lone low surrogate is a replacement character")
+        << QStringView(u"\xDC00").toString() << QByteArray("\xEF\xBF\xBD\r\n");
+    QTest::newRow("a high surrogate before a separator or at the end")
+        << QStringView(u"\xD83D\u2029\xD83D").toString() << QByteArray("\xEF\xBF\xBD\r\n\xEF\xBF\xBD\r\n");
+    QTest::newRow("two high surrogates, then a pair")
+        << QStringView(u"\xD800\xD83D\xDE00").toString() << QByteArray("\xEF\xBF\xBD\xF0\x9F\x98\x80\r\n");
+    QTest::newRow("the largest character and the edges of each UTF-8 length")
+        << QStringLiteral("\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF")
+        << QByteArray("\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\r\n");
 }
 
 void TextFileFormatTest::write()
@@ -148,6 +170,27 @@ void TextFileFormatTest::measures()
     QCOMPARE(text.utf8Bytes, utf8Bytes);
     QCOMPARE(text.replacedBytes, replacedBytes);
     QCOMPARE(text.utf8Bytes, text.lines.toUtf8().size());
+}
+
+void TextFileFormatTest::longestLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("longest");
+    QTest::newRow("empty file") << QByteArray() << qsizetype(0);
+    QTest::newRow("empty lines") << QByteArray("\r\n\n\r") << qsizetype(0);
+    QTest::newRow("no line end of any kind is counted") << QByteArray("ab\r\nabc\nabcd\rabcde\xE2\x80\xA8"
+                                                                      "a")
+                                                        << qsizetype(5);
+    QTest::newRow("the last line, without a line end") << QByteArray("ab\r\nabc") << qsizetype(3);
+    QTest::newRow("a surrogate pair is two units") << QByteArray("\xF0\x9F\x98\x80\r\na") << qsizetype(2);
+}
+
+// The line whose layout the text box could not afford is found before anything is shown.
+void TextFileFormatTest::longestLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, longest);
+    QCOMPARE(decodeNotepadFile(bytes).longestLine, longest);
 }
 
 void TextFileFormatTest::textOrBinary_data()

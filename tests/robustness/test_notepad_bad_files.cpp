@@ -163,6 +163,7 @@ enum class BadFile {
     Huge,
     HugeInUtf8,
     ManyLines,
+    LongLine,
     Folder,
     Missing,
     Vanishing,
@@ -214,6 +215,9 @@ void NotepadBadFilesTest::unreadableFileChangesNothing_data()
         << BadFile::HugeInUtf8 << QStringLiteral("Файл слишком большой: ") + limits;
     QTest::newRow("file of more lines than the notepad holds")
         << BadFile::ManyLines << QStringLiteral("В файле слишком много строк: ") + limits;
+    QTest::newRow("a line longer than the text box lays out")
+        << BadFile::LongLine
+        << "В файле есть строка длиннее 1 млн знаков: блокнот показывает строки только до этой длины.";
     QTest::newRow("folder") << BadFile::Folder << "Это папка, а не файл.";
     QTest::newRow("missing file") << BadFile::Missing << noFile;
     QTest::newRow("file removed between the dialog and the read") << BadFile::Vanishing << noFile;
@@ -246,6 +250,9 @@ void NotepadBadFilesTest::unreadableFileChangesNothing()
     case BadFile::Huge: writeLargeFile(bad, kLargestNotepadFile + kRoomForSaves + 1); break;
     case BadFile::HugeInUtf8: writeFile(bad, QByteArray(kLargestNotepadFile / 2 + kRoomForSaves, '\xE6')); break;
     case BadFile::ManyLines: writeFile(bad, QByteArray(kMostNotepadLines + kRoomForSaves + 1, '\n')); break;
+    case BadFile::LongLine:
+        writeFile(bad, "short\r\n" + QByteArray(kLongestNotepadLine + 1, 'a') + "\r\nshort\r\n");
+        break;
     case BadFile::Folder: QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("bad.txt"))); break;
     case BadFile::Missing: break;
     case BadFile::Vanishing:
@@ -292,6 +299,8 @@ void NotepadBadFilesTest::textFileOpensWhole_data()
     // Not UTF-8 as a whole, so every byte is a Windows-1251 letter: none is dropped or merged.
     QTest::newRow("UTF-8 cut in the middle of a letter")
         << QStringLiteral("Спорт").toUtf8() + "\xD0" << QStringLiteral("РЎРїРѕСЂС‚Р\r\n");
+    QTest::newRow("a line as long as the text box lays out")
+        << QByteArray(kLongestNotepadLine, 'a') << QString(kLongestNotepadLine, u'a') + "\r\n";
     QTest::newRow("UTF-8 with stray bytes") << QByteArray("ok \x80\xFE\r\n") << QStringLiteral("ok Ђю\r\n");
     QTest::newRow("UTF-16 with a byte order mark, as Windows Notepad saves Unicode")
         << QByteArrayLiteral("\xFF\xFE\x21\x04\x3F\x04\x3E\x04\x40\x04\x42\x04\r\0\n\0\x31\0") << "Спорт\r\n1\r\n";
