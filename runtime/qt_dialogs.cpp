@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -91,8 +92,21 @@ std::optional<QFont> QtRuntime::ShowFont(const QFont& current)
     const std::optional<QFont> start = fontDialogStart(current);
     if (!start)
         return std::nullopt;
+    // Qt's font dialog first shows the application font's family, before the font it is
+    // given; where that family has no styles (a substitute name whose face is missing, as
+    // "MS Shell Dlg" without Windows' fonts), Qt reads past its empty list of styles. The
+    // application font takes the starting family while the dialog is built.
+    const QFont applicationFont = QApplication::font();
+    const bool substitute = QFontDatabase::styles(applicationFont.family()).isEmpty();
+    if (substitute) {
+        QFont stand = applicationFont;
+        stand.setFamilies({start->family()});
+        QApplication::setFont(stand);
+    }
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, *start, dialogParent());
+    if (substitute)
+        QApplication::setFont(applicationFont);
     if (!chosen)
         return std::nullopt;
     return font;
