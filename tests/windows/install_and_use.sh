@@ -20,6 +20,9 @@ wine_fonts_like_windows
 # What the prefix holds before the install, but for the temporary files.
 files_of_prefix() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
 files_of_prefix >"$work/before-install"
+# What the prefix holds but for the program's folder for the user's state, whose recovery
+# copy changes while the program runs.
+files_but_state() { files_of_prefix | grep -v '^./users/[^/]*/AppData/Local/lottery-generator/' || true; }
 # nothing_left: the prefix holds no file or folder that it did not before the install, but
 # Windows' folder for the programs of one user, which the install may make and which stays,
 # as other programs share it, and the program's folder for the user's state (what
@@ -96,7 +99,7 @@ differing=$(compare -metric AE "$artifacts/first-ticket.png" "$artifacts/second-
 [ "${differing%% *}" -gt 0 ] || fail "both starts drew the same numbers: the random source is not seeded"
 
 step "while the program runs, the silent installer and uninstaller end with status 2 and change nothing"
-files_of_prefix >"$work/while-running"
+files_but_state >"$work/while-running"
 status=0
 "$wine64" "$setup" /S >>"$artifacts/setup.log" 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "the installer ended with status $status"
@@ -106,7 +109,7 @@ status=0
 "$wine64" "$(windows_path "$folder/Uninstall.exe")" /S "_?=$(windows_path "$folder")" >>"$artifacts/uninstall.log" 2>&1 ||
   status=$?
 [ "$status" -eq 2 ] || fail "the uninstaller ended with status $status"
-[ -z "$(comm -3 "$work/while-running" <(files_of_prefix))" ] || fail "files changed: $(comm -3 "$work/while-running" <(files_of_prefix))"
+[ -z "$(comm -3 "$work/while-running" <(files_but_state))" ] || fail "files changed: $(comm -3 "$work/while-running" <(files_but_state))"
 
 step "started while the program runs, the installer asks to close it first; cancelled, it ends"
 "$wine64" "$setup" >>"$artifacts/setup.log" 2>&1 &
