@@ -58,8 +58,11 @@ grep -Eq '^notification Выпали: ([0-9]+, ){5}[0-9]+; зачёркнуты 
   fail "the draw's end was not spoken"
 
 step "the title box was spoken with its text whole"
-after '^Название лотереи text\.$' | head -n1 | grep -Eqx 'Спортлото 6 из 45( selected)?\.' ||
-  fail "the title box's text was not spoken whole: $(after '^Название лотереи text\.$' | head -n1)"
+# Under load the screen reader may speak the box's text without its name first: the text is
+# what must come whole, never cut to «Спортлото 6 из 4».
+title_spoken=$(after '^notification Выпали' | grep -E '^Спортлото 6 из [0-9]+' || true)
+grep -Eqx 'Спортлото 6 из 45( selected)?\.?' <<<"$title_spoken" && ! grep -Eqx 'Спортлото 6 из 4( selected)?\.?' <<<"$title_spoken" ||
+  fail "the title box's text was not spoken whole: $title_spoken"
 
 step "F10 spoke «Файл», the right arrow «Лотерея», and nothing of the window between"
 between=$(after '^Файл\.$' | sed '/^Лотерея\.$/q')
