@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make windows: the installer lottery-generator-<version>-win64-setup.exe (NSIS, in
-# Russian, packaging/NSIS.template.in) and lottery-generator-<version>-win64.zip, both of
+# Russian or English, packaging/NSIS.template.in) and lottery-generator-<version>-win64.zip, both of
 # the folder that windows/CMakeLists.txt installs.
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME lottery-generator)
