@@ -31,8 +31,11 @@ int main(int argc, char* argv[])
     // A second start brings the running program to the front instead, and goes before the
     // reader has anything to do with the application.
     SingleInstance instance;
-    if (!instance.claim())
+    if (!instance.claim()) {
+        // The reader's fontconfig is the application's too: it ends before the application.
+        fontConfiguration.wait();
         return 0;
+    }
     fontConfiguration.applicationCreated();
     // The desktop entry's name, by which docks and task bars match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTERY_APP_ID));
