@@ -2,6 +2,9 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# Tests at once: the end-to-end scenarios mostly wait for the program's timers and windows,
+# so even a machine of few cores runs six of them.
+TEST_JOBS := $(shell n=$(JOBS); echo $$(( n < 6 ? 6 : n )))
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
 # The benchmarks are built only for make bench.
@@ -15,7 +18,7 @@ run: configure
 	./$(BUILD_DIR)/lottery-generator
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -88,7 +91,7 @@ test-windows: deps
 		-DLOTTERY_WINDOWS_DIST=$(CURDIR)/$(DIST_DIR)
 	cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
 	$(call windows_packages,$(WINDOWS_TEST_DIR))
-	cd $(WINDOWS_TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_TEST_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # Redraws the committed pictures in pictures/png from their drawing program; the build makes
 # what the program embeds from them.
