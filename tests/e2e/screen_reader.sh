@@ -25,13 +25,21 @@ orca_pid=$(pgrep -P "${helper_pids[-1]}" | head -n1)
 [ -n "$orca_pid" ] || fail "no Orca process under script"
 sleep 2
 
+# tabs N: presses Tab N times, each once the screen reader has had time to speak the last
+# one, as it falls behind keys pressed faster on a machine of few cores.
+tabs() {
+  for _ in $(seq "$1"); do
+    press "$main" Tab
+    sleep 0.5
+  done
+  sleep 1
+}
+
 step "the keys: Tab round the window, a draw, Tab to the title box, F10 and the right arrow"
-press "$main" Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
-sleep 1
+tabs 12
 draw 7440
 sleep 1
-press "$main" Tab Tab Tab Tab Tab Tab Tab Tab
-sleep 1
+tabs 8
 press "$main" F10
 sleep 1
 xdotool key Right
