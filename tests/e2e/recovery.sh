@@ -180,6 +180,18 @@ another_x_server() {
 }
 
 # A user runs one program a desktop; logged in on two at once, the user has one on each.
+# recovered_on_its_desktop PID DISPLAY: kills the program PID, starts another on DISPLAY,
+# answers its recovery question Yes and ends it by SIGTERM, which writes its copy.
+recovered_on_its_desktop() {
+  app_pid=$1
+  kill -KILL "$app_pid"
+  poll 5 program_ended || fail "the program $1 did not end"
+  wait "$app_pid" || true
+  DISPLAY=$2
+  start_answering yes
+  end_by TERM 143
+}
+
 part_two_programs() {
   step "two programs on two desktops: the running one's copy is never offered, each gets its own back"
   draw "$start_top"
@@ -198,25 +210,13 @@ part_two_programs() {
   cp "$(copy_of "$second_pid")" "$artifacts/second.copy"
 
   step "the first one killed, a program started on its desktop gets its copy"
-  app_pid=$first_pid
-  kill -KILL "$app_pid"
-  poll 5 program_ended || fail "the first program did not end"
-  wait "$app_pid" || true
-  DISPLAY=$first_display
-  start_answering yes
-  end_by TERM 143
+  recovered_on_its_desktop "$first_pid" "$first_display"
   third_copy=$(copies | grep -v "recovery-$second_pid.copy")
   cmp "$third_copy" "$artifacts/first.copy" || fail "the third program did not get the first one's copy"
   rm "$third_copy"
 
   step "the second one killed, the next start gets its copy"
-  app_pid=$second_pid
-  kill -KILL "$app_pid"
-  poll 5 program_ended || fail "the second program did not end"
-  wait "$app_pid" || true
-  DISPLAY=$second_display
-  start_answering yes
-  end_by TERM 143
+  recovered_on_its_desktop "$second_pid" "$second_display"
   cmp "$(copies)" "$artifacts/second.copy" || fail "the fourth program did not get the second one's copy"
 }
 
