@@ -279,10 +279,12 @@ void timedOnce(benchmark::internal::Benchmark* b)
 // First, while the process has freed no large memory that the line's memory could reuse.
 BENCHMARK(notepadMemoryPerLine)->Name("notepad memory a line")->Iterations(1)->Arg(1)->Unit(benchmark::kMillisecond);
 // The 20 MB file is the figure; 1 MB and 100 MB show how it grows, the largest in fewer turns.
-// The save turns against a disk's flush, which varies most: it has the most turns.
+// The save turns against a disk's flush, which varies most: it has the most turns, and at
+// 1 MB, where the flush is most of a turn, more still.
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(15);
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(100)->Repetitions(5);
-BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(31);
+BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Repetitions(101);
+BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(20)->Repetitions(41);
 BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(100)->Repetitions(11);
 BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(15);
 BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(100)->Repetitions(5);

@@ -189,7 +189,7 @@ NotepadText inNotepadForm(QString text)
 
 }  // namespace
 
-bool writeNotepadFile(QIODevice& device, const QString& text)
+bool writeNotepadFile(QIODevice& device, const QString& text, const std::function<void()>& pieceWritten)
 {
     // The text is encoded once, character by character, into one buffer that goes out each
     // time it is nearly full: no copy of the whole text, and no second scan of any piece.
@@ -218,7 +218,11 @@ bool writeNotepadFile(QIODevice& device, const QString& text)
     const auto flush = [&] {
         const qint64 size = out - first;
         out = first;
-        return device.write(first, size) == size;
+        if (device.write(first, size) != size)
+            return false;
+        if (pieceWritten)
+            pieceWritten();
+        return true;
     };
     // A text that starts with U+FEFF would start the file with the bytes of a byte order mark,
     // which opening drops; a mark written before it keeps that character.

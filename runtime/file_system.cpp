@@ -75,6 +75,10 @@ std::optional<unsigned> finishedPermissions(const QString&) { return std::nullop
 void unmarkUnfinished(QFileDevice&, unsigned) {}
 bool isUnfinishedLeftover(const QString&) { return false; }
 
+// Windows has no call that starts a file's write-back without waiting for it: the flush at
+// the end writes it all.
+void startWriteBack(QFileDevice&) {}
+
 bool syncFile(QFileDevice& file)
 {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
@@ -252,7 +256,15 @@ bool isUnfinishedLeftover(const QString& path)
     return abandoned;
 }
 
-bool syncFile(QFileDevice& file) { return ::fsync(file.handle()) == 0; }
+void startWriteBack(QFileDevice& file)
+{
+    if (::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE) != 0) {
+        // Only a head start: the sync at the end writes the file all the same.
+    }
+}
+
+// The file's times are left out: what a save needs back after a power cut is its bytes.
+bool syncFile(QFileDevice& file) { return ::fdatasync(file.handle()) == 0; }
 
 bool replaceByRename(const QString& from, const QString& to)
 {
