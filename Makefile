@@ -29,8 +29,9 @@ configure: deps
 
 # The whole suite once more, built with clang (so that the tests run with both compilers),
 # AddressSanitizer and UndefinedBehaviorSanitizer in its own build folder; any fault they
-# find stops the test that met it. The tables of screens and desktops (CTest label
-# configuration), which run the same code as the scenarios, run in the first suite only. --fresh: a folder configured for another compiler
+# find stops the test that met it. Each scenario runs once, on its first desktop: its other
+# desktops and the tables of screens and desktops (CTest label configuration) run the same
+# code and run in the first suite only. --fresh: a folder configured for another compiler
 # would otherwise lose the other settings with its cache.
 ASAN_DIR := build-asan
 test-asan:
@@ -39,7 +40,7 @@ test-asan:
 		-DLOTTERY_SANITIZE=ON -DLOTTERY_WERROR=$(WERROR)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
-		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE configuration
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(TEST_JOBS) -LE configuration
 
 # Every libFuzzer target for FUZZ_SECONDS each, from its seed corpus in fuzz/corpus, built
 # with clang in its own build folder; a fault that a fuzzer finds fails the run.

@@ -2,6 +2,8 @@
 // The notepad's edit menu: cut, copy, paste and delete, enabled only where they can act, and
 // the limit of every paste.
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "notepad/file_failure_text.h"
@@ -49,11 +51,16 @@ bool frmMEdit::pasteFits(const QString& pasted)
 {
     const SavedSize added = savedSizeOf(pasted);
     const QTextDocument& document = *Text1.edit()->document();
+    const QTextCursor cursor = Text1.edit()->textCursor();
+    const QTextBlock first = document.findBlock(cursor.selectionStart());
+    const QTextBlock last = document.findBlock(cursor.selectionEnd());
+    const LineAround around{cursor.selectionStart() - first.position(),
+                            last.position() + last.length() - 1 - cursor.selectionEnd()};
     const SavedSize bound{3 * qint64(document.characterCount()), qint64(document.blockCount())};
-    if (!pasteBeyondLimits(bound, {}, added))
+    if (!pasteBeyondLimits(bound, {}, added, around))
         return true;
     const std::optional<OpenFailure> beyond =
-        pasteBeyondLimits(savedSizeOf(Text1.text()), savedSizeOf(Text1.selText()), added);
+        pasteBeyondLimits(savedSizeOf(Text1.text()), savedSizeOf(Text1.selText()), added, around);
     if (!beyond)
         return true;
     rt_.MsgBox(pasteRefusalText(*beyond), msg::OkOnly);

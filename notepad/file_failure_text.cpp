@@ -138,8 +138,17 @@ QString openFailureText(const QString& path, OpenFailure failure)
 
 QString pasteRefusalText(OpenFailure beyond)
 {
-    return FileFailure::tr("Текст не вставлен\n")
-           + (beyond == OpenFailure::TooManyLines ? FileFailure::tr("В тексте стало бы слишком много строк: ")
-                                                  : FileFailure::tr("Текст стал бы слишком большим: "))
-           + notepadLimits();
+    QString reason;
+    switch (beyond) {
+    case OpenFailure::TooManyLines:
+        reason = FileFailure::tr("В тексте стало бы слишком много строк: ") + notepadLimits();
+        break;
+    case OpenFailure::LineTooLong:
+        reason = FileFailure::tr("В тексте появилась бы строка длиннее %1 млн знаков: блокнот показывает строки только до "
+                                 "этой длины.")
+                     .arg(kLongestNotepadLine / 1'000'000);
+        break;
+    default: reason = FileFailure::tr("Текст стал бы слишком большим: ") + notepadLimits(); break;
+    }
+    return FileFailure::tr("Текст не вставлен\n") + reason;
 }

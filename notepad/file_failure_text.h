@@ -20,6 +20,6 @@ QString saveFailureText(const QString& path, QFileDevice::FileError error, OldFi
 // Why the notepad does not save onto what stands at path, which is not a regular file.
 QString notRegularFileText(const QString& path, FileKind kind);
 QString openFailureText(const QString& path, OpenFailure failure);
-// Why a paste did not go in: the text would be beyond a limit of the open (TooLarge or
-// TooManyLines).
+// Why a paste did not go in: the text would be beyond a limit of the open (TooLarge,
+// TooManyLines or LineTooLong).
 QString pasteRefusalText(OpenFailure beyond);

@@ -157,6 +157,10 @@ The old file is unchanged.</translation>
         <source>В файле есть строка длиннее %1 млн знаков: блокнот показывает строки только до этой длины.</source>
         <translation>The file has a line longer than %1 million characters: the notepad shows lines only up to that length.</translation>
     </message>
+    <message>
+        <source>В тексте появилась бы строка длиннее %1 млн знаков: блокнот показывает строки только до этой длины.</source>
+        <translation>The text would have a line longer than %1 million characters: the notepad shows lines only up to that length.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

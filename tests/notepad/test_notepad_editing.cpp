@@ -17,6 +17,9 @@
 #include "notepad_fixture.h"
 #include "runtime/twips.h"
 
+Q_DECLARE_METATYPE(SavedSize)
+Q_DECLARE_METATYPE(LineAround)
+
 namespace {
 
 // Selects count characters of the text box from start; a count of 0 only puts the caret there.
@@ -212,13 +215,16 @@ void NotepadEditingTest::savedSize_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<qint64>("lineEnds");
-    QTest::newRow("ASCII") << "abc" << qint64(3) << qint64(0);
-    QTest::newRow("Cyrillic, two bytes each") << "жук" << qint64(6) << qint64(0);
-    QTest::newRow("a sign of three bytes") << "€" << qint64(3) << qint64(0);
-    QTest::newRow("a surrogate pair, four bytes") << "😀" << qint64(4) << qint64(0);
-    QTest::newRow("CR LF, one line end") << "a\r\nb" << qint64(4) << qint64(1);
-    QTest::newRow("lone CR and LF, written as CR LF") << "a\rb\nc" << qint64(7) << qint64(2);
-    QTest::newRow("a paragraph separator") << "a\u2029b" << qint64(4) << qint64(1);
+    QTest::addColumn<QList<qint64>>("lines");  // the longest, the first, the last
+    using Lines = QList<qint64>;
+    QTest::newRow("ASCII") << "abc" << qint64(3) << qint64(0) << Lines{3, 3, 3};
+    QTest::newRow("Cyrillic, two bytes each") << "жук" << qint64(6) << qint64(0) << Lines{3, 3, 3};
+    QTest::newRow("a sign of three bytes") << "€" << qint64(3) << qint64(0) << Lines{1, 1, 1};
+    QTest::newRow("a surrogate pair, four bytes") << "😀" << qint64(4) << qint64(0) << Lines{2, 2, 2};
+    QTest::newRow("CR LF, one line end") << "a\r\nbc" << qint64(5) << qint64(1) << Lines{2, 1, 2};
+    QTest::newRow("lone CR and LF, written as CR LF") << "ab\rcde\nf" << qint64(10) << qint64(2) << Lines{3, 2, 1};
+    QTest::newRow("a paragraph separator") << "a\u2029b" << qint64(4) << qint64(1) << Lines{1, 1, 1};
+    QTest::newRow("ending with a line end") << "abc\n" << qint64(5) << qint64(1) << Lines{3, 3, 0};
 }
 
 void NotepadEditingTest::savedSize()
@@ -226,41 +232,57 @@ void NotepadEditingTest::savedSize()
     QFETCH(QString, text);
     QFETCH(qint64, bytes);
     QFETCH(qint64, lineEnds);
+    QFETCH(QList<qint64>, lines);
     const SavedSize size = savedSizeOf(text);
     QCOMPARE(size.bytes, bytes);
     QCOMPARE(size.lineEnds, lineEnds);
+    QCOMPARE((QList<qint64>{size.longestLine, size.firstLine, size.lastLine}), lines);
 }
 
 void NotepadEditingTest::pasteLimits_data()
 {
-    QTest::addColumn<qint64>("textBytes");
-    QTest::addColumn<qint64>("textLineEnds");
-    QTest::addColumn<qint64>("pastedBytes");
-    QTest::addColumn<qint64>("pastedLineEnds");
+    QTest::addColumn<SavedSize>("text");
+    QTest::addColumn<SavedSize>("pasted");
+    QTest::addColumn<LineAround>("around");
     QTest::addColumn<int>("beyond");  // -1: fits
-    const int fits = -1, tooLarge = int(OpenFailure::TooLarge), tooManyLines = int(OpenFailure::TooManyLines);
+    const int fits = -1, tooLarge = int(OpenFailure::TooLarge), tooManyLines = int(OpenFailure::TooManyLines),
+              lineTooLong = int(OpenFailure::LineTooLong);
     // A save adds one line end, two bytes, which makes the last line one.
     const qint64 mostBytes = kLargestNotepadFile - 2, mostLineEnds = kMostNotepadLines - 1;
-    QTest::newRow("bytes up to the limit") << qint64(100) << qint64(0) << mostBytes - 100 << qint64(0) << fits;
-    QTest::newRow("one byte over") << qint64(100) << qint64(0) << mostBytes - 99 << qint64(0) << tooLarge;
-    QTest::newRow("lines up to the limit") << qint64(10) << qint64(5) << qint64(10) << mostLineEnds - 5 << fits;
-    QTest::newRow("one line over") << qint64(10) << qint64(5) << qint64(10) << mostLineEnds - 4 << tooManyLines;
+    const qint64 longest = kLongestNotepadLine;
+    const auto line = [](qint64 length) { return SavedSize{length, 0, length, length, length}; };
+    // Three lines, the middle one of the given length, the others of 10.
+    const auto lines = [](qint64 middle) { return SavedSize{middle + 24, 2, std::max<qint64>(middle, 10), 10, 10}; };
+    QTest::newRow("bytes up to the limit")
+        << SavedSize{100, 0} << SavedSize{mostBytes - 100, 0} << LineAround{} << fits;
+    QTest::newRow("one byte over") << SavedSize{100, 0} << SavedSize{mostBytes - 99, 0} << LineAround{} << tooLarge;
+    QTest::newRow("lines up to the limit")
+        << SavedSize{10, 5} << SavedSize{10, mostLineEnds - 5} << LineAround{} << fits;
+    QTest::newRow("one line over") << SavedSize{10, 5} << SavedSize{10, mostLineEnds - 4} << LineAround{}
+                                   << tooManyLines;
+    QTest::newRow("a line up to the limit") << line(10) << line(longest - 10) << LineAround{4, 6} << fits;
+    QTest::newRow("a line one over with what stands before and after it")
+        << line(10) << line(longest - 9) << LineAround{4, 6} << lineTooLong;
+    QTest::newRow("the pasted first line joins what stands before")
+        << line(10) << SavedSize{longest + 10, 1, longest - 5, longest - 5, 5} << LineAround{6, 4} << lineTooLong;
+    QTest::newRow("the pasted last line joins what stands after")
+        << line(10) << SavedSize{longest + 10, 1, longest - 5, 5, longest - 5} << LineAround{4, 6} << lineTooLong;
+    QTest::newRow("a long middle line, short ends") << line(10) << lines(longest) << LineAround{4, 6} << fits;
+    QTest::newRow("a middle line one over") << line(10) << lines(longest + 1) << LineAround{} << lineTooLong;
 }
 
 // The text after the paste, as a save writes it, is within what the open takes.
 void NotepadEditingTest::pasteLimits()
 {
-    QFETCH(qint64, textBytes);
-    QFETCH(qint64, textLineEnds);
-    QFETCH(qint64, pastedBytes);
-    QFETCH(qint64, pastedLineEnds);
+    QFETCH(SavedSize, text);
+    QFETCH(SavedSize, pasted);
+    QFETCH(LineAround, around);
     QFETCH(int, beyond);
-    const std::optional<OpenFailure> result =
-        pasteBeyondLimits({textBytes, textLineEnds}, {}, {pastedBytes, pastedLineEnds});
+    const std::optional<OpenFailure> result = pasteBeyondLimits(text, {}, pasted, around);
     QCOMPARE(result ? int(*result) : -1, beyond);
-    // What the paste replaces is taken off.
-    QVERIFY(
-        !pasteBeyondLimits({textBytes, textLineEnds}, {pastedBytes, pastedLineEnds}, {pastedBytes, pastedLineEnds}));
+    // What the paste replaces is taken off the text's size.
+    if (beyond != int(OpenFailure::LineTooLong))
+        QVERIFY(!pasteBeyondLimits(text, pasted, pasted, around));
 }
 
 void NotepadEditingTest::pasteBeyondTheLimitsGoesNotIn_data()
@@ -278,6 +300,11 @@ void NotepadEditingTest::pasteBeyondTheLimitsGoesNotIn_data()
     QTest::newRow("128 MB from the edit menu")
         << "menu" << QString(kLargestNotepadFile / 2, u'ж')
         << QStringLiteral("Текст не вставлен\nТекст стал бы слишком большим: ") + limits;
+    // The text is "ab" with the cursor between the two letters, which the line joins.
+    QTest::newRow("a line of 1 million characters with the text around it, with Ctrl+V")
+        << "ctrl+v" << QString(kLongestNotepadLine - 1, u'ж')
+        << QStringLiteral("Текст не вставлен\nВ тексте появилась бы строка длиннее 1 млн знаков: блокнот "
+                          "показывает строки только до этой длины.");
     QTest::newRow("a few lines with Ctrl+V") << "ctrl+v" << QStringLiteral("1, 2\n3, 4\n") << QString();
     QTest::newRow("a few lines from the edit menu") << "menu" << QStringLiteral("1, 2\n3, 4\n") << QString();
 }
