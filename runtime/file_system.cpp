@@ -13,6 +13,8 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -266,10 +268,17 @@ void startWriteBack(QFileDevice& file)
 // The file's times are left out: what a save needs back after a power cut is its bytes.
 bool syncFile(QFileDevice& file) { return ::fdatasync(file.handle()) == 0; }
 
+// The file replaced is held open across the rename and let go on a thread of its own once
+// the folder is synced: its blocks are freed then, not in the rename, nor in what the
+// folder's sync waits for.
 bool replaceByRename(const QString& from, const QString& to)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    const int replaced = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        if (replaced >= 0)
+            ::close(replaced);
         return false;
+    }
     const int folder =
         ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -278,6 +287,8 @@ bool replaceByRename(const QString& from, const QString& to)
         }
         ::close(folder);
     }
+    if (replaced >= 0)
+        std::thread([replaced] { ::close(replaced); }).detach();
     return true;
 }
 
