@@ -105,6 +105,12 @@ std::optional<double> counterOf(const MedianCollector& collector, const std::str
     return found->second.counters.at(name).value;
 }
 
+bool hasCounter(const MedianCollector& collector, const std::string& benchmark, const char* name)
+{
+    const auto found = collector.medians.find(benchmark);
+    return found != collector.medians.end() && found->second.counters.count(name) > 0;
+}
+
 std::string sized(const std::string& benchmark, int arg) { return benchmark + "/" + std::to_string(arg); }
 
 // The random source's numbers a second against the standard distribution's on the same
@@ -207,7 +213,9 @@ void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
         if (!msBefore || !ms)
             continue;
         const std::string benchmark = sized(figure.benchmark, mb);
-        const auto smallerMs = counterOf(collector, benchmark, "smaller_ms");
+        const auto smallerMs = hasCounter(collector, benchmark, "smaller_ms")
+                                   ? counterOf(collector, benchmark, "smaller_ms")
+                                   : std::nullopt;
         const double perMb = *ms / mb, perMbBefore = smallerMs.value_or(*msBefore) / before;
         const double growth =
             smallerMs ? *counterOf(collector, benchmark, "smaller_ratio") * before / mb : perMb / perMbBefore;
