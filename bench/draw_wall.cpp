@@ -3,7 +3,8 @@
 // the draw's own 100 ms timer has ticked twenty times and stopped. Its wall time is set
 // against the twenty ticks it should last; its processor time, in alternating turns, against
 // the floor of six labels of the ball boxes' size and font re-texted by a 100 ms timer as
-// many times, in a window of the program's size.
+// many times, in a window of the program's size. Each turn ends once its window has painted
+// what its last tick changed.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -29,6 +30,11 @@ double processorMs()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
+
+// Handles what the last tick left pending, its paints and, in the program, those of the
+// draw's end (the crosses, the variant line, the buttons enabled again), so that they count
+// in the turn that caused them and not in the next one, the other side's.
+void finishPaints() { QCoreApplication::processEvents(); }
 
 // Counts the paint events that widgets get.
 class PaintCount : public QObject {
@@ -76,6 +82,7 @@ public:
         timer.start(100);
         while (timer.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        finishPaints();
     }
 
 private:
@@ -112,6 +119,7 @@ void draw(benchmark::State& state)
                                     while (form.module().Timer1.enabled())
                                         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                                 });
+                                finishPaints();
                                 paints = count.paints - before;
                             });
                         }},

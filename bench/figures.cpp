@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kPairs = 30;
+constexpr int kPairs = 60;
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
 struct Target {

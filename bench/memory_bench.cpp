@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <malloc.h>
 
@@ -42,7 +43,9 @@ void exportsMemory(benchmark::State& state)
         form.draw().Knopka_Click();
         while (form.module().Timer1.enabled())
             form.draw().Timer1_Timer();
-        QCoreApplication::processEvents();  // the repaints, and what the export deleted later
+        QCoreApplication::processEvents();  // the repaints
+        // What the draw deleted later: the event loop deletes it, processEvents alone does not.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (auto _ : state) {
         for (int k = 0; k < kVariantSlots; ++k)

@@ -89,6 +89,9 @@ TextBoxWidget* makeTextBox(const ControlRow& row, QWidget* parent)
     // the font changes.
     box->setVisible(row.visible);
     applyLook(box, row.look, QPalette::Base, QPalette::Text);
+    // A box with a background of its own covers every pixel of its place, so that a new text
+    // repaints the box alone and not the pictures and the window under it.
+    box->setAttribute(Qt::WA_OpaquePaintEvent, row.look.back != kTransparent);
     box->setText(translated(row.text));
     box->setAlignment(row.look.align);
     return box;

@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libgl-dev libfontconfig-dev libxcb1-dev qt6-translations-l10n qt6-l10n-tools
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev dbus-daemon
-  openbox metacity weston qt6-wayland x11-utils
+  openbox metacity weston qt6-wayland x11-utils x11-xserver-utils
   at-spi2-core python3-pyatspi libsm-dev
   orca
   desktop-file-utils appstream dpkg-dev file lintian

@@ -9,6 +9,13 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/notepad_steps.sh"
 
 e2e_start "$1" "$2"
+# The Cyrillic letters pressed below, each on a spare key of the keyboard map for the whole
+# run: xdotool would otherwise map a letter the map lacks to a spare key only for a moment,
+# and a program that reads the map late, on a loaded machine, finds the letter gone and the
+# key is lost.
+spare=($(xmodmap -pke | awk 'NF <= 3 && $2 > 8 { print $2 }'))
+letters=(Cyrillic_ie Cyrillic_u Cyrillic_o Cyrillic_ef Cyrillic_pe Cyrillic_sha)
+for i in "${!letters[@]}"; do xmodmap -e "keycode ${spare[$i]} = ${letters[$i]}"; done
 # The mouse rests away from both windows; a highlight under it would be the mouse's.
 xdotool mousemove 1020 760
 
@@ -21,17 +28,11 @@ title_changed() { [ "$(title_box "$2")" != "$1" ]; }
 underlines_shown() { [ "$(bar "$2")" != "$1" ]; }
 underlines_gone() { [ "$(bar "$2")" = "$1" ]; }
 
-# alt_key WINDOW KEYSYM CHECK...: Alt and the key, and once more if CHECK (which waits for
-# what the key does) fails the first time. xdotool types a letter the keyboard map lacks
-# (the Cyrillic ones) by mapping it to a spare key for a moment, and a program that reads
-# the map late, on a loaded machine, may find the letter gone again; a key that did act
-# the first time is not pressed again.
+# alt_key WINDOW KEYSYM CHECK...: Alt and the key, then CHECK, which waits for what the key
+# does.
 alt_key() {
   local window=$1 key=$2
   shift 2
-  press "$window" "alt+$key"
-  "$@" && return 0
-  echo "Alt+$key again"
   press "$window" "alt+$key"
   "$@"
 }

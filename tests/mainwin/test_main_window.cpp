@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a whole: a close request from outside, its place on the screen, the
 // focus during a draw and the start button's focus frame.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QSet>
 #include <QTest>
 
 #include "runtime/picture_label.h"
@@ -10,6 +12,38 @@
 #include "ticket/ticket_grids.h"
 
 namespace {
+
+// The widgets painted while a change is shown, by their names in order.
+class PaintedWidgets : public QObject {
+public:
+    template <typename Change>
+    static QStringList by(Change change)
+    {
+        QCoreApplication::processEvents();
+        PaintedWidgets painted;
+        qApp->installEventFilter(&painted);
+        change();
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&painted);
+        QStringList names(painted.names.begin(), painted.names.end());
+        names.sort();
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            names << watched->objectName();
+        return false;
+    }
+
+private:
+    QSet<QString> names;
+};
+
+// The uniform random number from which a 6 из 45 ball draws n.
+float uniformFor(int n) { return (float(n) - 0.5F) / 45; }
 
 QPointF centreOf(const Cross& c)
 {
@@ -27,6 +61,8 @@ private slots:
     void windowIsKeptOnTheScreen();
     void realWindowFitsTheScreen();
     void variantBoxClickedDuringADrawTakesNoTyping();
+    void aTickRepaintsOnlyTheBallsItChanges_data();
+    void aTickRepaintsOnlyTheBallsItChanges();
     void startButtonShowsItsFocus();
     void startButtonTurnsRedDuringADraw();
     void windowShowsBlueCrossesOfTheLatestDraw();
@@ -152,6 +188,37 @@ void MainWindowTest::variantBoxClickedDuringADrawTakesNoTyping()
 
 // With the focus the start button shows a focus frame over its picture, also when the
 // focus came from a click and not from the keyboard.
+// A tick repaints the ball boxes whose number changed, and neither the balls that drew the
+// same number again nor the pictures and the window under the boxes.
+void MainWindowTest::aTickRepaintsOnlyTheBallsItChanges_data()
+{
+    QTest::addColumn<QList<int>>("next");
+    QTest::addColumn<QStringList>("painted");
+    QTest::newRow("all new") << QList<int>{11, 12, 13, 14, 15, 16}
+                             << QStringList{"shar1", "shar2", "shar3", "shar4", "shar5", "shar6"};
+    QTest::newRow("three the same") << QList<int>{1, 2, 3, 14, 15, 16} << QStringList{"shar4", "shar5", "shar6"};
+    QTest::newRow("all the same") << QList<int>{1, 2, 3, 4, 5, 6} << QStringList{};
+}
+
+void MainWindowTest::aTickRepaintsOnlyTheBallsItChanges()
+{
+    QFETCH(QList<int>, next);
+    QFETCH(QStringList, painted);
+    QApplication::setCursorFlashTime(0);  // no cursor blinks in the counter box meanwhile
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const auto tickDrawing = [&](const QList<int>& numbers) {
+        for (const int n : numbers)
+            f.rt.forcedUniforms << uniformFor(n);
+        f.driver.tick();
+    };
+    f.driver.pressStart();
+    tickDrawing({1, 2, 3, 4, 5, 6});
+    QCOMPARE(PaintedWidgets::by([&] { tickDrawing(next); }), painted);
+    QCOMPARE(f.mainNumbers(), next);
+}
+
 void MainWindowTest::startButtonShowsItsFocus()
 {
     FormFixture f;
