@@ -105,6 +105,12 @@ std::optional<double> counterOf(const MedianCollector& collector, const std::str
     return found->second.counters.at(name).value;
 }
 
+bool hasCounter(const MedianCollector& collector, const std::string& benchmark, const char* name)
+{
+    const auto found = collector.medians.find(benchmark);
+    return found != collector.medians.end() && found->second.counters.count(name) > 0;
+}
+
 std::string sized(const std::string& benchmark, int arg) { return benchmark + "/" + std::to_string(arg); }
 
 // The random source's numbers a second against the standard distribution's on the same
@@ -186,7 +192,8 @@ constexpr int kGrowthMb[] = {1, 20, 100};
 
 // The notepad against each floor at its sizes, by the median of the turns' ratios; then its
 // time a MB at each larger size against that at the size before, which stays about the same
-// while the time grows linearly.
+// while the time grows linearly: from the turns at the size before, where the benchmark has
+// them ("smaller"), else from the two benchmarks.
 void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
 {
     for (const NotepadFloor& floor : figure.floors) {
@@ -205,9 +212,15 @@ void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
         const auto ms = counterOf(collector, sized(figure.benchmark, mb), "program_ms");
         if (!msBefore || !ms)
             continue;
-        const double perMb = *ms / mb, perMbBefore = *msBefore / before;
+        const std::string benchmark = sized(figure.benchmark, mb);
+        const auto smallerMs = hasCounter(collector, benchmark, "smaller_ms")
+                                   ? counterOf(collector, benchmark, "smaller_ms")
+                                   : std::nullopt;
+        const double perMb = *ms / mb, perMbBefore = smallerMs.value_or(*msBefore) / before;
+        const double growth =
+            smallerMs ? *counterOf(collector, benchmark, "smaller_ratio") * before / mb : perMb / perMbBefore;
         printRow(std::string(figure.label) + " per MB, " + std::to_string(mb) + " MB", perMb, perMbBefore, "ms/MB",
-                 "at " + std::to_string(before) + " MB", perMb / perMbBefore, {0, 1.5});
+                 "at " + std::to_string(before) + " MB", growth, {0, 1.5});
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QFile>
@@ -202,12 +204,19 @@ void notepadSave(benchmark::State& state)
                         }}});
 }
 
+// The size before each larger one, whose time a MB the larger one's is set against.
+int sizeBefore(int mb) { return mb >= 100 ? 20 : 1; }
+
 // The export's replacement of the whole text, which Undo can take back, against a bare
-// QPlainTextEdit's setPlainText, which cannot; both replace a text of the same size.
+// QPlainTextEdit's setPlainText, which cannot; both replace a text of the same size. Above
+// 1 MB a third turn replaces the text of the size before in a notepad of its own, so that the
+// time a MB is set against that size's within each repetition, as the machine's speed drifts
+// from one benchmark to the next.
 void notepadReplace(benchmark::State& state)
 {
     const int mb = int(state.range(0));
-    const QString text = QString::fromUtf8(readAll(Files::instance().source(mb)));
+    const auto textOf = [](int size) { return QString::fromUtf8(readAll(Files::instance().source(size))); };
+    const QString text = textOf(mb);
     AnsweringRuntime runtime;
     Notepad notepad(runtime);
     notepad.Show();
@@ -218,10 +227,19 @@ void notepadReplace(benchmark::State& state)
     bare.resize(edit->size());
     bare.show();
     bare.setPlainText(text);
-    QCoreApplication::processEvents();
 
-    alternated(state, {{"program", [&] { return withRepaints([&] { notepad.setText(text); }); }},
-                       {"floor", [&] { return withRepaints([&] { bare.setPlainText(text); }); }}});
+    std::vector<Turn> turns{{"program", [&] { return withRepaints([&] { notepad.setText(text); }); }},
+                            {"floor", [&] { return withRepaints([&] { bare.setPlainText(text); }); }}};
+    const QString smallerText = mb > 1 ? textOf(sizeBefore(mb)) : QString();
+    std::optional<Notepad> smaller;
+    if (mb > 1) {
+        smaller.emplace(runtime);
+        smaller->Show();
+        smaller->setText(smallerText);
+        turns.push_back({"smaller", [&] { return withRepaints([&] { smaller->setText(smallerText); }); }});
+    }
+    QCoreApplication::processEvents();
+    alternated(state, turns);
 }
 
 // The open of one long line (the argument: 0 for a line at the notepad's limit, else that many
@@ -279,10 +297,12 @@ void timedOnce(benchmark::internal::Benchmark* b)
 // First, while the process has freed no large memory that the line's memory could reuse.
 BENCHMARK(notepadMemoryPerLine)->Name("notepad memory a line")->Iterations(1)->Arg(1)->Unit(benchmark::kMillisecond);
 // The 20 MB file is the figure; 1 MB and 100 MB show how it grows, the largest in fewer turns.
-// The save turns against a disk's flush, which varies most: it has the most turns.
+// The save turns against a disk's flush, which varies most: it has the most turns, and at
+// 1 MB, where the flush is most of a turn, more still.
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(15);
 BENCHMARK(notepadOpen)->Name("notepad open")->Apply(timedOnce)->Arg(100)->Repetitions(5);
-BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(31);
+BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(1)->Repetitions(101);
+BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(20)->Repetitions(41);
 BENCHMARK(notepadSave)->Name("notepad save")->Apply(timedOnce)->Arg(100)->Repetitions(11);
 BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(1)->Arg(20)->Repetitions(15);
 BENCHMARK(notepadReplace)->Name("notepad replace")->Apply(timedOnce)->Arg(100)->Repetitions(5);

@@ -45,13 +45,20 @@ bool isAsideNameOf(const QString& name, const QString& target)
     return name.startsWith(target) && suffix.match(name.mid(target.size())).hasMatch();
 }
 
+// Writes text into file and through to the disk, each piece's write-back started as soon as
+// it is written, so that the disk writes while the rest is encoded.
+bool writeNotepadFileThrough(QFile& file, const QString& text)
+{
+    return writeNotepadFile(file, text, [&file] { startWriteBack(file); }) && file.flush() && syncFile(file);
+}
+
 // Writes text in place of the file's old bytes, through to the disk.
 std::optional<QString> writeInPlace(const QString& path, const QString& text)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return saveFailureText(path, failureOf(file), OldFile::Kept);
-    if (!writeNotepadFile(file, text) || !file.flush() || !syncFile(file))
+    if (!writeNotepadFileThrough(file, text))
         return saveFailureText(path, failureOf(file), OldFile::MayBeCut);
     file.close();
     if (file.error() != QFileDevice::NoError)
@@ -98,7 +105,7 @@ std::optional<QString> writeAside(const QString& path, const QString& target, Fi
     });
     if (kind == FileKind::Regular)
         keepOwnerAndGroup(file, target);
-    if (!writeNotepadFile(file, text) || !file.flush() || !syncFile(file))
+    if (!writeNotepadFileThrough(file, text))
         return saveFailureText(path, failureOf(file), OldFile::Kept);
     if (permissions)
         unmarkUnfinished(file, *permissions);

@@ -4,20 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "runtime/file_lock.h"
 
 namespace {
 
 constexpr int kLockWaitMs = 5000;
 
-QStringList readEntries(const QString& record)
+QStringList entriesIn(const QByteArray& bytes) { return QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts); }
+
+std::unique_ptr<FileLock> lockRecord(const QString& record)
 {
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return FileLock::waitForLock(record + QStringLiteral(".lock"), kLockWaitMs);
 }
 
 // Changes the record under its lock: change gets the entries and returns them as they are to be.
@@ -27,17 +26,26 @@ bool changeEntries(Change change)
     const QString record = save_record::recordPath();
     if (!QDir().mkpath(QFileInfo(record).absolutePath()))
         return false;
-    QLockFile lock(record + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
+    const std::unique_ptr<FileLock> lock = lockRecord(record);
+    if (!lock)
         return false;
-    const QStringList before = readEntries(record);
+    QFile file(record);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const QByteArray old = file.readAll();
+    const QStringList before = entriesIn(old);
     const QStringList after = change(before);
     if (after == before)
         return true;
-    // Put in place whole, and written through to the disk (as QSaveFile commits) before the
-    // save makes its file, so that the entry outlasts a power cut that the file outlasts.
-    QSaveFile file(record);
-    return file.open(QIODevice::WriteOnly) && file.write(after.join(u'\n').toUtf8() + '\n') >= 0 && file.commit();
+    // Written over the old record in one write, padded with empty lines to its length, so that
+    // a kill leaves the old record or the new one and no part of an entry. Nothing is synced: a
+    // power cut can only lose the latest entries, which leaves the files they name where they
+    // are, or bring back entries taken out, whose files are gone or no longer marked; a file is
+    // removed only while it is both recorded and marked.
+    QByteArray bytes = after.join(u'\n').toUtf8() + '\n';
+    if (bytes.size() < old.size())
+        bytes.append(old.size() - bytes.size(), '\n');
+    return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -67,6 +75,14 @@ void remove(const QString& path)
     });
 }
 
-QStringList entries() { return readEntries(recordPath()); }
+QStringList entries()
+{
+    // Read under the lock, so that no change is seen half made; without one (the state folder
+    // cannot be written), as it is.
+    const QString record = recordPath();
+    const std::unique_ptr<FileLock> lock = lockRecord(record);
+    QFile file(record);
+    return file.open(QIODevice::ReadOnly) ? entriesIn(file.readAll()) : QStringList();
+}
 
 }  // namespace save_record

@@ -189,7 +189,7 @@ NotepadText inNotepadForm(QString text)
 
 }  // namespace
 
-bool writeNotepadFile(QIODevice& device, const QString& text)
+bool writeNotepadFile(QIODevice& device, const QString& text, const std::function<void()>& pieceWritten)
 {
     // The text is encoded once, character by character, into one buffer that goes out each
     // time it is nearly full: no copy of the whole text, and no second scan of any piece.
@@ -218,7 +218,11 @@ bool writeNotepadFile(QIODevice& device, const QString& text)
     const auto flush = [&] {
         const qint64 size = out - first;
         out = first;
-        return device.write(first, size) == size;
+        if (device.write(first, size) != size)
+            return false;
+        if (pieceWritten)
+            pieceWritten();
+        return true;
     };
     // A text that starts with U+FEFF would start the file with the bytes of a byte order mark,
     // which opening drops; a mark written before it keeps that character.
@@ -226,43 +230,54 @@ bool writeNotepadFile(QIODevice& device, const QString& text)
         put(QChar::ByteOrderMark);
     const auto* s = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* const end = s + text.size();
+    // No unit takes more than 3 bytes (a surrogate pair 4 for its 2), so a run of a third as
+    // many units as the buffer has room for is encoded without looking at the room again; a
+    // pair that ends one unit past its run takes the byte to spare.
+    constexpr qsizetype kMostBytesOfAUnit = 3, kLeastRoom = 64 * kMostBytesOfAUnit;
     while (s < end) {
-        // Four characters at a time while they are ASCII but NUL, as most of a list of variants is.
-        // With no lane above 0x7F, subtracting 1 from each borrows into a lane's top bit only
-        // from a lane that is 0.
-        constexpr std::uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80, kOnes = 0x0001'0001'0001'0001,
-                                kTops = 0x8000'8000'8000'8000;
-        if (end - s >= 4) {
-            std::uint64_t four = 0;
-            std::memcpy(&four, s, sizeof four);
-            if ((four & kAboveAscii) == 0 && ((four - kOnes) & ~four & kTops) == 0) {
-                out[0] = char(s[0]);
-                out[1] = char(s[1]);
-                out[2] = char(s[2]);
-                out[3] = char(s[3]);
-                out += 4;
-                s += 4;
-                if (out - first >= kBufferBytes && !flush())
-                    return false;
-                continue;
+        const char16_t* const runEnd =
+            s + std::min<qsizetype>(end - s, (kBufferBytes - (out - first)) / kMostBytesOfAUnit);
+        while (s < runEnd) {
+            // Eight characters at a time while they are ASCII but NUL, as most of a list of
+            // variants is. With no lane above 0x7F, subtracting 1 from each borrows into a
+            // lane's top bit only from a lane that is 0.
+            constexpr std::uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80, kOnes = 0x0001'0001'0001'0001,
+                                    kTops = 0x8000'8000'8000'8000;
+            if (runEnd - s >= 8) {
+                std::uint64_t low = 0, high = 0;
+                std::memcpy(&low, s, sizeof low);
+                std::memcpy(&high, s + 4, sizeof high);
+                if (((low | high) & kAboveAscii) == 0
+                    && ((((low - kOnes) & ~low) | ((high - kOnes) & ~high)) & kTops) == 0) {
+                    for (int i = 0; i < 8; ++i)
+                        out[i] = char(s[i]);
+                    out += 8;
+                    s += 8;
+                    continue;
+                }
+            }
+            const char16_t c = *s++;
+            if (c < 0x80 && c != 0) {
+                *out++ = char(c);
+            } else if (c >= 0x80 && c < 0x800) {  // Cyrillic among them
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (c == 0) {
+                // A NUL byte would make the file one that opening refuses as binary; the
+                // character goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
+                put(QChar::ReplacementCharacter);
+            } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+                *out++ = '\r';
+                *out++ = '\n';
+            } else if (!QChar::isSurrogate(c)) {
+                put(c);
+            } else if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
+                put(QChar::surrogateToUcs4(c, *s++));
+            } else {
+                put(QChar::ReplacementCharacter);  // a surrogate without its partner is no character
             }
         }
-        const char16_t c = *s++;
-        if (c == 0) {
-            // A NUL byte would make the file one that opening refuses as binary; the character
-            // goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
-            put(QChar::ReplacementCharacter);
-        } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else if (!QChar::isSurrogate(c)) {
-            put(c);
-        } else if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
-            put(QChar::surrogateToUcs4(c, *s++));
-        } else {
-            put(QChar::ReplacementCharacter);  // a surrogate without its partner is no character
-        }
-        if (out - first >= kBufferBytes && !flush())
+        if (kBufferBytes - (out - first) < kLeastRoom && !flush())
             return false;
     }
     *out++ = '\r';

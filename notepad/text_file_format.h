@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,9 +15,10 @@ class QIODevice;
 // line separator (U+2028, Shift+Enter in the text box) are each written as CR LF, as the box
 // shows them, so that the box's own text can be written as it is; U+0000, which would make
 // the file one that opening refuses, and a surrogate without its partner are written as
-// U+FFFD. The bytes go out in pieces, so that a long text is not copied whole once more.
-// False when the device took fewer bytes than it was given.
-bool writeNotepadFile(QIODevice& device, const QString& text);
+// U+FFFD. The bytes go out in pieces, so that a long text is not copied whole once more;
+// pieceWritten, when given, is called after each. False when the device took fewer bytes
+// than it was given.
+bool writeNotepadFile(QIODevice& device, const QString& text, const std::function<void()>& pieceWritten = {});
 
 // What opening a file adds to the notepad.
 struct NotepadText {

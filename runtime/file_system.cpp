@@ -13,6 +13,8 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -74,6 +76,10 @@ bool createUnfinished(QFile& file, const QString& path)
 std::optional<unsigned> finishedPermissions(const QString&) { return std::nullopt; }
 void unmarkUnfinished(QFileDevice&, unsigned) {}
 bool isUnfinishedLeftover(const QString&) { return false; }
+
+// Windows has no call that starts a file's write-back without waiting for it: the flush at
+// the end writes it all.
+void startWriteBack(QFileDevice&) {}
 
 bool syncFile(QFileDevice& file)
 {
@@ -252,12 +258,27 @@ bool isUnfinishedLeftover(const QString& path)
     return abandoned;
 }
 
-bool syncFile(QFileDevice& file) { return ::fsync(file.handle()) == 0; }
+void startWriteBack(QFileDevice& file)
+{
+    if (::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE) != 0) {
+        // Only a head start: the sync at the end writes the file all the same.
+    }
+}
 
+// The file's times are left out: what a save needs back after a power cut is its bytes.
+bool syncFile(QFileDevice& file) { return ::fdatasync(file.handle()) == 0; }
+
+// The file replaced is held open across the rename and let go on a thread of its own once
+// the folder is synced: its blocks are freed then, not in the rename, nor in what the
+// folder's sync waits for.
 bool replaceByRename(const QString& from, const QString& to)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    const int replaced = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        if (replaced >= 0)
+            ::close(replaced);
         return false;
+    }
     const int folder =
         ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -266,6 +287,8 @@ bool replaceByRename(const QString& from, const QString& to)
         }
         ::close(folder);
     }
+    if (replaced >= 0)
+        std::thread([replaced] { ::close(replaced); }).detach();
     return true;
 }
 

@@ -53,7 +53,11 @@ void unmarkUnfinished(QFileDevice& file, unsigned permissions);
 // marked, of this user, of one name and not locked.
 bool isUnfinishedLeftover(const QString& path);
 
-// Writes what file holds through to the disk, so that it survives a power cut.
+// Starts writing what file holds so far to the disk without waiting for it, so that the
+// syncFile that ends a long write has less left to wait for.
+void startWriteBack(QFileDevice& file);
+// Writes what file holds through to the disk, so that it survives a power cut: its bytes and
+// what reading them back needs (its size), not its times.
 bool syncFile(QFileDevice& file);
 // Puts the file at from in place of the file at to, and writes the folder's new entry
 // through to the disk as well; false, with both files as they were, when it could not.

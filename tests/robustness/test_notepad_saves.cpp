@@ -3,12 +3,15 @@
 // permissions, its other names), whatever it is that is not a regular file is left alone,
 // a folder the user may not write still lets a file in it be saved, a link that another user
 // planted in a shared folder is not followed, and what a save killed half way leaves beside
-// a file goes at the next save or open, and nothing else does. The cases that need another
-// user run again as one through setpriv; those that need root skip, saying why, without it.
+// a file goes at the next save or open, and nothing else does, while programs that save at
+// once share the record of saves. The cases that need another user run again as one through
+// setpriv; those that need root skip, saying why, without it.
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QDir>
 #include <QProcess>
@@ -72,6 +75,12 @@ int runAsNobody(const QStringList& command, QString* output = nullptr)
 
 // A child run of this program: saves a long text to path and is killed by its parent half way.
 constexpr char kSaveForKilling[] = "--save-for-killing";
+// A child run of this program: enters paths that start with the one given in the record of
+// saves, one after another, and takes every other one out again.
+constexpr char kChangeRecord[] = "--change-record";
+constexpr int kEntriesPerRun = 60;
+
+QString entryName(const QString& start, int n) { return start + u'.' + QString::number(n); }
 
 }  // namespace
 
@@ -90,6 +99,7 @@ private slots:
     void leftoverOfAKilledSaveGoes();
     void onlyRecordedLeftoversGo_data();
     void onlyRecordedLeftoversGo();
+    void recordKeepsTheChangesOfProgramsAtOnce();
     void linkInASharedFolder_data();
     void linkInASharedFolder();
 };
@@ -368,6 +378,37 @@ void NotepadSavesTest::onlyRecordedLeftoversGo()
     QCOMPARE(names, expected);
 }
 
+// Programs that save at the same time share the record of saves: none of their changes is
+// lost and none undone by another's.
+void NotepadSavesTest::recordKeepsTheChangesOfProgramsAtOnce()
+{
+    constexpr int kPrograms = 4;
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    QStringList expected;
+    for (int i = 0; i < kPrograms; ++i) {
+        const QString start = QDir(folder.path()).filePath(QStringLiteral("записи-%1.txt").arg(i));
+        programs.push_back(std::make_unique<QProcess>());
+        programs.back()->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChangeRecord), start});
+        for (int n = 1; n < kEntriesPerRun; n += 2)
+            expected.append(entryName(start, n));
+    }
+    for (const std::unique_ptr<QProcess>& program : programs) {
+        QVERIFY(program->waitForFinished(60000));
+        QCOMPARE(program->exitCode(), 0);
+    }
+    QStringList recorded;
+    for (const QString& entry : save_record::entries()) {
+        if (entry.startsWith(folder.path()))
+            recorded.append(entry);
+    }
+    for (const QString& entry : recorded)
+        save_record::remove(entry);
+    recorded.sort();
+    expected.sort();
+    QCOMPARE(recorded, expected);
+}
+
 void NotepadSavesTest::linkInASharedFolder_data()
 {
     QTest::addColumn<LinkCase>("linkCase");
@@ -449,6 +490,17 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         const QString text = QString(1 << 20, u'ж').repeated(256);
         return saveNotepadFile(QFile::decodeName(argv[2]), text) ? 1 : 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], kChangeRecord) == 0) {
+        QCoreApplication app(argc, argv);
+        const QString start = QFile::decodeName(argv[2]);
+        for (int n = 0; n < kEntriesPerRun; ++n) {
+            if (!save_record::enter(entryName(start, n)))
+                return 1;
+            if (n % 2 == 0)
+                save_record::remove(entryName(start, n));
+        }
+        return 0;
     }
     QApplication app(argc, argv);
     NotepadSavesTest test;

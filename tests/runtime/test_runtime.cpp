@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The runtime's conversions, random numbers and clock texts.
+// The runtime's conversions, random numbers, clock texts and file locks.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <thread>
 #include <vector>
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "runtime/clock_text.h"
 #include "runtime/conversions.h"
+#include "runtime/file_lock.h"
 #include "runtime/random_generator.h"
 #include "runtime/timer.h"
 
@@ -24,6 +31,7 @@ private slots:
     void generatorIsRepeatableAndBelowOne();
     void clockTextsFollowTheLocale();
     void qtNeverStartsATickWhileTheLastOneRuns();
+    void waitedLockIsOneHoldersAtATime();
 };
 
 void RuntimeTest::valReadsTheLeadingNumber_data()
@@ -128,6 +136,29 @@ void RuntimeTest::qtNeverStartsATickWhileTheLastOneRuns()
     handle.setEnabled(false);
     QCOMPARE(mostAtOnce, 1);
     QVERIFY(!handle.enabled());
+}
+
+// A lock waited for is held by one holder at a time, is taken as soon as its holder lets go,
+// and leaves its file for the next holder, so that a holder never locks a file that another
+// could no longer open.
+void RuntimeTest::waitedLockIsOneHoldersAtATime()
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("record.lock"));
+    std::unique_ptr<FileLock> first = FileLock::waitForLock(path, 0);
+    QVERIFY(first);
+    QVERIFY(!FileLock::waitForLock(path, 0));
+
+    std::thread release([&first] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        first.reset();
+    });
+    const std::unique_ptr<FileLock> second = FileLock::waitForLock(path, 60000);
+    release.join();
+    QVERIFY(second);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!FileLock::waitForLock(path, 0));
+    QVERIFY(!FileLock::waitForLock(QDir(folder.path()).filePath(QStringLiteral("none/record.lock")), 60000));
 }
 
 QTEST_GUILESS_MAIN(RuntimeTest)
