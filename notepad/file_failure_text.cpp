@@ -144,9 +144,10 @@ QString pasteRefusalText(OpenFailure beyond)
         reason = FileFailure::tr("В тексте стало бы слишком много строк: ") + notepadLimits();
         break;
     case OpenFailure::LineTooLong:
-        reason = FileFailure::tr("В тексте появилась бы строка длиннее %1 млн знаков: блокнот показывает строки только до "
-                                 "этой длины.")
-                     .arg(kLongestNotepadLine / 1'000'000);
+        reason =
+            FileFailure::tr("В тексте появилась бы строка длиннее %1 млн знаков: блокнот показывает строки только до "
+                            "этой длины.")
+                .arg(kLongestNotepadLine / 1'000'000);
         break;
     default: reason = FileFailure::tr("Текст стал бы слишком большим: ") + notepadLimits(); break;
     }
