@@ -96,19 +96,16 @@ public:
 };
 
 // A median counter of a benchmark, by its name and argument ("notepad save/20"); nothing when
-// the benchmark was left out by --benchmark_filter.
+// the benchmark was left out by --benchmark_filter or has no such counter.
 std::optional<double> counterOf(const MedianCollector& collector, const std::string& benchmark, const char* name)
 {
     const auto found = collector.medians.find(benchmark);
     if (found == collector.medians.end())
         return std::nullopt;
-    return found->second.counters.at(name).value;
-}
-
-bool hasCounter(const MedianCollector& collector, const std::string& benchmark, const char* name)
-{
-    const auto found = collector.medians.find(benchmark);
-    return found != collector.medians.end() && found->second.counters.count(name) > 0;
+    const auto counter = found->second.counters.find(name);
+    if (counter == found->second.counters.end())
+        return std::nullopt;
+    return counter->second.value;
 }
 
 std::string sized(const std::string& benchmark, int arg) { return benchmark + "/" + std::to_string(arg); }
@@ -209,13 +206,11 @@ void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
     for (std::size_t i = 1; i < std::size(kGrowthMb); ++i) {
         const int before = kGrowthMb[i - 1], mb = kGrowthMb[i];
         const auto msBefore = counterOf(collector, sized(figure.benchmark, before), "program_ms");
-        const auto ms = counterOf(collector, sized(figure.benchmark, mb), "program_ms");
+        const std::string benchmark = sized(figure.benchmark, mb);
+        const auto ms = counterOf(collector, benchmark, "program_ms");
         if (!msBefore || !ms)
             continue;
-        const std::string benchmark = sized(figure.benchmark, mb);
-        const auto smallerMs = hasCounter(collector, benchmark, "smaller_ms")
-                                   ? counterOf(collector, benchmark, "smaller_ms")
-                                   : std::nullopt;
+        const auto smallerMs = counterOf(collector, benchmark, "smaller_ms");
         const double perMb = *ms / mb, perMbBefore = smallerMs.value_or(*msBefore) / before;
         const double growth =
             smallerMs ? *counterOf(collector, benchmark, "smaller_ratio") * before / mb : perMb / perMbBefore;
