@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stores each drawn PNG ready to be shown (ready_picture.h): for every PNG file given, writes
-// OUTPUT_FOLDER/name.rgb32. Run by the build on the machine that builds, so that the
-// program embeds pictures made from the committed PNGs and nothing made of them is committed.
+// OUTPUT_FOLDER/name.rgb32, or name.argb32 for a picture with transparent parts. Run by the build on the machine that
+// builds, so that the program embeds pictures made from the committed PNGs and nothing made of them is committed.
 #include "ready_picture.h"
 
 #include <QDir>
@@ -25,11 +25,11 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i) {
         const QString png = QString::fromLocal8Bit(argv[i]);
         const QImage image(png);
-        if (image.isNull() || image.hasAlphaChannel()) {
-            std::fprintf(stderr, "%s is not an opaque picture\n", argv[i]);
+        if (image.isNull()) {
+            std::fprintf(stderr, "%s is not a picture\n", argv[i]);
             return 1;
         }
-        const QString file = output.filePath(QFileInfo(png).completeBaseName() + QStringLiteral(".rgb32"));
+        const QString file = output.filePath(QFileInfo(png).completeBaseName() + '.' + pictures::readySuffix(image));
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(pictures::readyBytes(image)) < 0 || !out.commit()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));

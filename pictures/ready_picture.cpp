@@ -19,11 +19,18 @@ void appendLittleEndian(QByteArray& bytes, quint32 value)
     bytes.append(reinterpret_cast<const char*>(&stored), sizeof stored);
 }
 
+QImage::Format storedFormat(bool transparent) { return transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32; }
+
 }  // namespace
+
+QString readySuffix(const QImage& image)
+{
+    return image.hasAlphaChannel() ? QStringLiteral("argb32") : QStringLiteral("rgb32");
+}
 
 QByteArray readyBytes(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = image.convertToFormat(storedFormat(image.hasAlphaChannel()));
     QByteArray bytes;
     bytes.reserve(kHeaderBytes + qsizetype(rgb.width()) * rgb.height() * 4);
     appendLittleEndian(bytes, quint32(rgb.width()));
@@ -52,12 +59,15 @@ QPixmap readyPixmap(const QString& resource, qreal devicePixelRatio)
         return {};
     uchar* pixels = reinterpret_cast<uchar*>(data + kHeaderBytes);
     qFromLittleEndian<quint32>(pixels, width * height, pixels);  // nothing to do on little-endian machines
+    const bool transparent = resource.endsWith(QStringLiteral(".argb32"));
     QImage image(
-        pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32,
+        pixels, int(width), int(height), int(width * 4), storedFormat(transparent),
         [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.get());
     bytes.release();
     image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(std::move(image));
+    // A transparent picture is the icon, which goes to the desktop in the stored form: the
+    // pixmap keeps it rather than a premultiplied copy that would be turned back for it.
+    return QPixmap::fromImage(std::move(image), transparent ? Qt::NoFormatConversion : Qt::AutoColor);
 }
 
 }  // namespace pictures

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures the window shows, stored ready to be shown, are the drawn PNGs pixel for
-// pixel, and every opaque drawing has its ready form.
+// The pictures the windows show, stored ready to be shown, are the drawn PNGs pixel for
+// pixel, transparency included, and every drawing has its ready form.
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -12,7 +12,7 @@ class ReadyPicturesTest : public QObject {
 private slots:
     void sameAsTheDrawing_data();
     void sameAsTheDrawing();
-    void everyOpaqueDrawingIsStoredReady();
+    void everyDrawingIsStoredReady();
     void missingPictureIsNull();
 };
 
@@ -20,7 +20,11 @@ namespace {
 
 const QDir kFolder(QStringLiteral(":/pictures"));
 
-QString readyFile(const QString& png) { return kFolder.filePath(QFileInfo(png).completeBaseName() + ".rgb32"); }
+QString readyFile(const QString& png)
+{
+    return kFolder.filePath(QFileInfo(png).completeBaseName() + '.'
+                            + pictures::readySuffix(QImage(kFolder.filePath(png))));
+}
 
 }  // namespace
 
@@ -28,7 +32,7 @@ void ReadyPicturesTest::sameAsTheDrawing_data()
 {
     QTest::addColumn<QString>("ready");
     QTest::addColumn<QString>("png");
-    const QStringList ready = kFolder.entryList({QStringLiteral("*.rgb32")});
+    const QStringList ready = kFolder.entryList({QStringLiteral("*.rgb32"), QStringLiteral("*.argb32")});
     QVERIFY(!ready.isEmpty());
     for (const QString& name : ready)
         QTest::newRow(qPrintable(name)) << kFolder.filePath(name)
@@ -45,16 +49,14 @@ void ReadyPicturesTest::sameAsTheDrawing()
     QCOMPARE(shown.devicePixelRatio(), ratio);
     const QImage drawn(png);
     QVERIFY(!drawn.isNull());
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown.hasAlphaChannel(), drawn.hasAlphaChannel());
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
-void ReadyPicturesTest::everyOpaqueDrawingIsStoredReady()
+void ReadyPicturesTest::everyDrawingIsStoredReady()
 {
-    for (const QString& png : kFolder.entryList({QStringLiteral("*.png")})) {
-        if (QImage(kFolder.filePath(png)).hasAlphaChannel())
-            continue;  // the icon, which goes to the desktop as it is
+    for (const QString& png : kFolder.entryList({QStringLiteral("*.png")}))
         QVERIFY2(QFile::exists(readyFile(png)), qPrintable(png));
-    }
 }
 
 void ReadyPicturesTest::missingPictureIsNull()
