@@ -359,7 +359,15 @@ void MainWindowTest::windowsGiveTheIconAtEverySize()
         for (int pixels : {24, 48, 256})
             QVERIFY2(sizes.contains(QSize(pixels, pixels)),
                      qPrintable(QStringLiteral("%1 has no %2-pixel icon").arg(window->objectName()).arg(pixels)));
-        QCOMPARE(window->windowIcon().pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
+        // Asked for any other size, the icon gives the nearest picture that fills it, scaled
+        // down, and keeps its transparent corners.
+        for (const auto& [asked, given] : {std::pair{16, 16}, {24, 24}, {32, 32}, {64, 64}, {256, 256}, {512, 256}}) {
+            const QPixmap pixmap = window->windowIcon().pixmap(QSize(asked, asked), 1.0);
+            QCOMPARE(pixmap.size(), QSize(given, given));
+            QCOMPARE(window->windowIcon().actualSize(QSize(asked, asked)), QSize(given, given));
+            QCOMPARE(qAlpha(pixmap.toImage().pixel(0, 0)), 0);
+        }
+        QVERIFY(!window->windowIcon().pixmap(QSize(48, 48), 1.0, QIcon::Disabled).isNull());
     }
 }
 
