@@ -8,8 +8,11 @@ set -euo pipefail
 
 build=$1
 work=$(mktemp -d)
+# The session's runtime folder is in memory, as a desktop session's is (/run/user/UID):
+# what the program keeps there (its second-start lock) is never written to a disk.
+runtime=$(mktemp -d -p /dev/shm)
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work" "$runtime"' EXIT
 
 # poll TRIES COMMAND...: runs the command every 0.1 s until it succeeds, at most TRIES times.
 poll() {
@@ -33,8 +36,7 @@ pids+=($!)
 poll 50 sh -c "DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
   || { echo "Openbox did not start:"; cat "$work/openbox.log"; exit 1; }
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR=$runtime
 weston --backend=headless-backend.so --socket=wayland-bench --width=1024 --height=768 --use-pixman --idle-time=0 \
   >"$work/weston.log" 2>&1 &
 pids+=($!)
