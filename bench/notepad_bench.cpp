@@ -27,6 +27,7 @@
 #include "process_memory.h"
 #include "runtime/qt_runtime.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -187,13 +188,16 @@ void notepadOpen(benchmark::State& state)
 // The size before each larger one, whose time a MB the larger one's is set against.
 int sizeBefore(int mb) { return mb >= 100 ? 20 : 1; }
 
-// The work of a save's turn, which starts once every page that any program left unwritten
-// is on the disk, so that no turn waits for the write-back of another's, or of whatever else
-// the machine wrote before it.
+// The work of a save's turn, which starts from the same state whichever turn ran before:
+// every page that any program left unwritten on the disk, and the heap's free memory given
+// back to the system, so that each turn waits for its own write-back only and pays for the
+// fresh memory it takes, and none finds memory that another turn, or an earlier benchmark,
+// left free (the copy of a 20 MB text, 40 MB, took 7 ms from such memory and 33 ms fresh).
 template <typename Work>
-double savedFromWrittenBack(Work work)
+double savedFromSettledState(Work work)
 {
     ::sync();
+    malloc_trim(0);
     return withRepaints(work);
 }
 
@@ -217,10 +221,10 @@ void notepadSave(benchmark::State& state)
             qFatal("cannot save %s", qPrintable(runtime.path));
     };
     std::vector<Turn> turns{
-        {"program", [&] { return savedFromWrittenBack([&] { window.mnuFSaveAs_Click(); }); }},
-        {"floor", [&] { return savedFromWrittenBack([&] { saveBytes(bytes); }); }},
+        {"program", [&] { return savedFromSettledState([&] { window.mnuFSaveAs_Click(); }); }},
+        {"floor", [&] { return savedFromSettledState([&] { saveBytes(bytes); }); }},
         {"plain",
-         [&] { return savedFromWrittenBack([&] { saveBytes(window.Text1.edit()->toPlainText().toUtf8()); }); }}};
+         [&] { return savedFromSettledState([&] { saveBytes(window.Text1.edit()->toPlainText().toUtf8()); }); }}};
     AnsweringRuntime smallerRuntime;
     smallerRuntime.path = Files::instance().target(QStringLiteral("saved-smaller.txt"));
     std::optional<Notepad> smaller;
@@ -229,7 +233,7 @@ void notepadSave(benchmark::State& state)
         smaller->Show();
         smaller->window()->Text1.setText(QString::fromUtf8(readAll(Files::instance().source(sizeBefore(mb)))));
         turns.push_back(
-            {"smaller", [&] { return savedFromWrittenBack([&] { smaller->window()->mnuFSaveAs_Click(); }); }});
+            {"smaller", [&] { return savedFromSettledState([&] { smaller->window()->mnuFSaveAs_Click(); }); }});
     }
     QCoreApplication::processEvents();
     alternated(state, turns);
