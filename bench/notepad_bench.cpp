@@ -27,6 +27,9 @@
 #include "process_memory.h"
 #include "runtime/qt_runtime.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kLinesPerMb = 20000;
@@ -115,7 +118,7 @@ public:
             return reflowed(generatedText(int(characters / 400000 + 1)), characters, characters);
         });
     }
-    QString target() const { return dir_.filePath(QStringLiteral("saved.txt")); }
+    QString target(const QString& name = QStringLiteral("saved.txt")) const { return dir_.filePath(name); }
 
 private:
     template <typename Bytes>
@@ -123,8 +126,11 @@ private:
     {
         const QString path = dir_.filePath(name);
         if (!QFile::exists(path)) {
+            // Written through to the disk, so that the system's write-back of these pages does
+            // not fall into a later benchmark's turns.
             QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes()) < 0)
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes()) < 0 || !file.flush()
+                || ::fsync(file.handle()) != 0)
                 qFatal("cannot write %s", qPrintable(path));
         }
         return path;
@@ -179,33 +185,59 @@ void notepadOpen(benchmark::State& state)
                         }}});
 }
 
+// The size before each larger one, whose time a MB the larger one's is set against.
+int sizeBefore(int mb) { return mb >= 100 ? 20 : 1; }
+
+// The work of a save's turn, which starts from the same state whichever turn ran before:
+// every page that any program left unwritten on the disk, and the heap's free memory given
+// back to the system, so that each turn waits for its own write-back only and pays for the
+// fresh memory it takes, and none finds memory that another turn, or an earlier benchmark,
+// left free (the copy of a 20 MB text, 40 MB, took 7 ms from such memory and 33 ms fresh).
+template <typename Work>
+double savedFromSettledState(Work work)
+{
+    ::sync();
+    malloc_trim(0);
+    return withRepaints(work);
+}
+
+// The notepad's save against a bare QSaveFile and the plain way. Above 1 MB a fourth turn
+// saves the text of the size before from a notepad of its own into a file of its own, so
+// that the time a MB is set against that size's within each repetition, as for replacing.
 void notepadSave(benchmark::State& state)
 {
     const int mb = int(state.range(0));
-    const QString source = Files::instance().source(mb);
     AnsweringRuntime runtime;
     runtime.path = Files::instance().target();
     Notepad notepad(runtime);
     notepad.Show();
     frmMEdit& window = *notepad.window();
-    const QByteArray bytes = readAll(source);
+    const QByteArray bytes = readAll(Files::instance().source(mb));
     window.Text1.setText(QString::fromUtf8(bytes));
-    QCoreApplication::processEvents();
 
     const auto saveBytes = [&](const QByteArray& saved) {
         QSaveFile file(runtime.path);
         if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
             qFatal("cannot save %s", qPrintable(runtime.path));
     };
-    alternated(state, {{"program", [&] { return withRepaints([&] { window.mnuFSaveAs_Click(); }); }},
-                       {"floor", [&] { return withRepaints([&] { saveBytes(bytes); }); }},
-                       {"plain", [&] {
-                            return withRepaints([&] { saveBytes(window.Text1.edit()->toPlainText().toUtf8()); });
-                        }}});
+    std::vector<Turn> turns{
+        {"program", [&] { return savedFromSettledState([&] { window.mnuFSaveAs_Click(); }); }},
+        {"floor", [&] { return savedFromSettledState([&] { saveBytes(bytes); }); }},
+        {"plain",
+         [&] { return savedFromSettledState([&] { saveBytes(window.Text1.edit()->toPlainText().toUtf8()); }); }}};
+    AnsweringRuntime smallerRuntime;
+    smallerRuntime.path = Files::instance().target(QStringLiteral("saved-smaller.txt"));
+    std::optional<Notepad> smaller;
+    if (mb > 1) {
+        smaller.emplace(smallerRuntime);
+        smaller->Show();
+        smaller->window()->Text1.setText(QString::fromUtf8(readAll(Files::instance().source(sizeBefore(mb)))));
+        turns.push_back(
+            {"smaller", [&] { return savedFromSettledState([&] { smaller->window()->mnuFSaveAs_Click(); }); }});
+    }
+    QCoreApplication::processEvents();
+    alternated(state, turns);
 }
-
-// The size before each larger one, whose time a MB the larger one's is set against.
-int sizeBefore(int mb) { return mb >= 100 ? 20 : 1; }
 
 // The export's replacement of the whole text, which Undo can take back, against a bare
 // QPlainTextEdit's setPlainText, which cannot; both replace a text of the same size. Above

@@ -187,6 +187,10 @@ NotepadText inNotepadForm(QString text)
     return result;
 }
 
+// A UTF-16 unit that UTF-8 writes as the same one byte: ASCII but NUL, which a save replaces.
+bool isPlainAscii(char16_t unit) { return std::uint16_t(unit - 1) < 0x7F; }
+bool isTwoByte(char16_t unit) { return unit >= 0x80 && unit < 0x800; }
+
 }  // namespace
 
 bool writeNotepadFile(QIODevice& device, const QString& text, const std::function<void()>& pieceWritten)
@@ -241,28 +245,33 @@ bool writeNotepadFile(QIODevice& device, const QString& text, const std::functio
             // Eight characters at a time while they are ASCII but NUL, as most of a list of
             // variants is. With no lane above 0x7F, subtracting 1 from each borrows into a
             // lane's top bit only from a lane that is 0.
-            constexpr std::uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80, kOnes = 0x0001'0001'0001'0001,
-                                    kTops = 0x8000'8000'8000'8000;
-            if (runEnd - s >= 8) {
+            while (runEnd - s >= 8) {
+                constexpr std::uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80, kOnes = 0x0001'0001'0001'0001,
+                                        kTops = 0x8000'8000'8000'8000;
                 std::uint64_t low = 0, high = 0;
                 std::memcpy(&low, s, sizeof low);
                 std::memcpy(&high, s + 4, sizeof high);
-                if (((low | high) & kAboveAscii) == 0
-                    && ((((low - kOnes) & ~low) | ((high - kOnes) & ~high)) & kTops) == 0) {
-                    for (int i = 0; i < 8; ++i)
-                        out[i] = char(s[i]);
-                    out += 8;
-                    s += 8;
-                    continue;
-                }
+                if (((low | high) & kAboveAscii) != 0
+                    || ((((low - kOnes) & ~low) | ((high - kOnes) & ~high)) & kTops) != 0)
+                    break;
+                for (int i = 0; i < 8; ++i)
+                    out[i] = char(s[i]);
+                out += 8;
+                s += 8;
             }
-            const char16_t c = *s++;
-            if (c < 0x80 && c != 0) {
-                *out++ = char(c);
-            } else if (c >= 0x80 && c < 0x800) {  // Cyrillic among them
+            // Then one at a time up to the first that is not, and the two-byte characters
+            // (Cyrillic among them) that follow, without trying eight again at each of them.
+            while (s < runEnd && isPlainAscii(*s))
+                *out++ = char(*s++);
+            while (s < runEnd && isTwoByte(*s)) {
+                const char16_t c = *s++;
                 *out++ = char(0xC0 | (c >> 6));
                 *out++ = char(0x80 | (c & 0x3F));
-            } else if (c == 0) {
+            }
+            if (s == runEnd || isPlainAscii(*s))
+                continue;
+            const char16_t c = *s++;
+            if (c == 0) {
                 // A NUL byte would make the file one that opening refuses as binary; the
                 // character goes out as U+FFFD, which is what opening makes of it in a UTF-16 file.
                 put(QChar::ReplacementCharacter);

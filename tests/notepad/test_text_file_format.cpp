@@ -68,6 +68,19 @@ void TextFileFormatTest::write_data()
         << QStringView(u"\xD83D\u2029\xD83D").toString() << QByteArray("\xEF\xBF\xBD\r\n\xEF\xBF\xBD\r\n");
     QTest::newRow("two high surrogates, then a pair")
         << QStringView(u"\xD800\xD83D\xDE00").toString() << QByteArray("\xEF\xBF\xBD\xF0\x9F\x98\x80\r\n");
+    // Runs of ASCII of every length up to 17, each ended by a NUL, a Cyrillic letter or a
+    // character of three bytes, so that a run ends before, at and after each block of eight.
+    QString runs;
+    QByteArray runBytes;
+    const std::pair<QChar, QByteArray> enders[] = {
+        {QChar(0), "\xEF\xBF\xBD"}, {u'ж', "\xD0\xB6"}, {u'€', "\xE2\x82\xAC"}};
+    for (int length = 0; length <= 17; ++length) {
+        for (const auto& [ender, bytes] : enders) {
+            runs += QString(length, u'x') + ender;
+            runBytes += QByteArray(length, 'x') + bytes;
+        }
+    }
+    QTest::newRow("ASCII runs of every length, then NUL, Cyrillic or three bytes") << runs << runBytes + "\r\n";
     QTest::newRow("the largest character and the edges of each UTF-8 length")
         << QStringLiteral("\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF")
         << QByteArray("\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\r\n");
