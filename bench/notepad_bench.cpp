@@ -157,6 +157,12 @@ double withRepaints(Work work)
     });
 }
 
+// The size before each larger one, whose time a MB the larger one's is set against.
+int sizeBefore(int mb) { return mb >= 100 ? 20 : 1; }
+
+// The notepad's open against a bare QPlainTextEdit's setPlainText of the same bytes. Above
+// 1 MB a third turn opens the file of the size before in a notepad of its own, so that the
+// time a MB is set against that size's within each repetition, as for saving and replacing.
 void notepadOpen(benchmark::State& state)
 {
     const int mb = int(state.range(0));
@@ -169,24 +175,34 @@ void notepadOpen(benchmark::State& state)
     QPlainTextEdit bare;
     bare.resize(window.Text1.edit()->size());
     bare.show();
+
+    const auto openedMs = [](frmMEdit& opening) {
+        opening.Text1.setText(QString());
+        return withRepaints([&] { opening.Open_Click(); });
+    };
+    std::vector<Turn> turns{{"program",
+                             [&] {
+                                 runtime.progressShown = false;
+                                 const double ms = openedMs(window);
+                                 state.counters["progress_shown"] = runtime.progressShown;
+                                 return ms;
+                             }},
+                            {"floor", [&] {
+                                 bare.setPlainText(QString());
+                                 return withRepaints(
+                                     [&] { bare.setPlainText(QString::fromUtf8(readAll(runtime.path))); });
+                             }}};
+    AnsweringRuntime smallerRuntime;
+    smallerRuntime.path = Files::instance().source(sizeBefore(mb));
+    std::optional<Notepad> smaller;
+    if (mb > 1) {
+        smaller.emplace(smallerRuntime);
+        smaller->Show();
+        turns.push_back({"smaller", [&] { return openedMs(*smaller->window()); }});
+    }
     QCoreApplication::processEvents();
-
-    alternated(state, {{"program",
-                        [&] {
-                            window.Text1.setText(QString());
-                            runtime.progressShown = false;
-                            const double ms = withRepaints([&] { window.Open_Click(); });
-                            state.counters["progress_shown"] = runtime.progressShown;
-                            return ms;
-                        }},
-                       {"floor", [&] {
-                            bare.setPlainText(QString());
-                            return withRepaints([&] { bare.setPlainText(QString::fromUtf8(readAll(runtime.path))); });
-                        }}});
+    alternated(state, turns);
 }
-
-// The size before each larger one, whose time a MB the larger one's is set against.
-int sizeBefore(int mb) { return mb >= 100 ? 20 : 1; }
 
 // The work of a save's turn, which starts from the same state whichever turn ran before:
 // every page that any program left unwritten on the disk, and the heap's free memory given
