@@ -193,9 +193,9 @@ void notepadOpen(benchmark::State& state)
                                      [&] { bare.setPlainText(QString::fromUtf8(readAll(runtime.path))); });
                              }}};
     AnsweringRuntime smallerRuntime;
-    smallerRuntime.path = Files::instance().source(sizeBefore(mb));
     std::optional<Notepad> smaller;
     if (mb > 1) {
+        smallerRuntime.path = Files::instance().source(sizeBefore(mb));
         smaller.emplace(smallerRuntime);
         smaller->Show();
         turns.push_back({"smaller", [&] { return openedMs(*smaller->window()); }});

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stores each drawn PNG ready to be shown (ready_picture.h): for every PNG file given, writes
-// OUTPUT_FOLDER/name.rgb32, or name.argb32 for a picture with transparent parts. Run by the build on the machine that
-// builds, so that the program embeds pictures made from the committed PNGs and nothing made of them is committed.
+// OUTPUT_FOLDER/name.rgb32, or name.argb32 for a picture with transparent parts. Run by the
+// build on the machine that builds, so that the program embeds pictures made from the
+// committed PNGs and nothing made of them is committed.
 #include "ready_picture.h"
 
 #include <QDir>

@@ -37,7 +37,8 @@ const IconPicture& pictureFor(const QSize& size)
 
 QSize shownSize(const QSize& size)
 {
-    const QSize picture(pictureFor(size).pixels, pictureFor(size).pixels);
+    const int pixels = pictureFor(size).pixels;
+    const QSize picture(pixels, pixels);
     return picture.boundedTo(size) == picture ? picture : picture.scaled(size, Qt::KeepAspectRatio);
 }
 
