@@ -203,7 +203,7 @@ Form1::BuiltControls Form1::buildControls(QWidget* inner, FontConfigurationReade
             if (*row.accessibleName)
                 widget->setAccessibleName(translated(row.accessibleName));
             if (*row.accessKey)
-                setAccessKey(*widget, QKeySequence(translated(row.accessKey)));
+                setAccessKey(*widget, QKeySequence(translated(row.accessKey), QKeySequence::PortableText));
             twips::place(widget, QRect(row.left, row.top, row.width, row.height));
             widget->setVisible(row.visible);
             widget->setEnabled(row.enabled);

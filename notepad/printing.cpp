@@ -17,7 +17,7 @@ void frmMEdit::Print_Click()
     // The print job is named after the document's file, as the queue and a PDF show it.
     const QString name = doc_.FileName.isEmpty() ? QCoreApplication::translate("frmMEdit", "Блокнот")
                                                  : QFileInfo(doc_.FileName).fileName();
-    PrintDocument document(rt_.printer(), name);
+    PrintDocument document(rt_, name);
     for (int copy = 1; copy <= *copies; ++copy)
         document.Print(Text1.text());
     document.EndDoc();

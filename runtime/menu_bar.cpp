@@ -26,7 +26,7 @@ QAction* addMenuEntry(QMenuBar& bar, QMenu*& lastTopMenu, const MenuEntry& entry
     }
     action->setObjectName(QString::fromLatin1(entry.name));
     action->setEnabled(entry.enabled);
-    action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys)));
+    action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys), QKeySequence::PortableText));
     if (entry.checked)
         MenuItem(action).setChecked(true);
     return action;

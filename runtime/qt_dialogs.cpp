@@ -5,8 +5,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLibrary>
 #include <QStandardPaths>
 
 #include "runtime/font_dialog_start.h"
@@ -63,28 +62,43 @@ QString QtRuntime::ShowSave(const FileDialogRequest& request)
     return showFileDialog(dialogParent(), request, QFileDialog::AcceptSave);
 }
 
-QPrinter& QtRuntime::printer()
+// The module is beside the program (on Windows, and in the build folder) or in the program's
+// own library folder (where a Linux package installs it), found from the program's folder
+// and never from the working folder.
+PrintService* QtRuntime::printService()
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
+    if (printService_)
+        return printService_.get();
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList errors;
+    for (const QString& folder : {programFolder, programFolder + QStringLiteral("/" LOTTERY_PRINT_MODULE_FOLDER)}) {
+        QLibrary module(folder + u'/' + QLatin1String(kPrintModuleName));
+        if (const auto make = reinterpret_cast<MakePrintService>(module.resolve(kMakePrintServiceName))) {
+            printService_.reset(make());
+            return printService_.get();
+        }
+        errors << module.errorString();
+    }
+    qWarning("Printing is not available: %s", qPrintable(errors.join(QStringLiteral("; "))));
+    return nullptr;
 }
 
 std::optional<int> QtRuntime::ShowPrinter()
 {
-    QPrinter& target = printer();
-    QPrintDialog dialog(&target, dialogParent());
-    // The whole text is printed every time: no page range, selection or current page.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted)
+    PrintService* service = printService();
+    if (!service) {
+        // A broken installation: say so rather than behave as if the user had cancelled.
+        MsgBox(QCoreApplication::translate("QtRuntime", "Печать недоступна: модуль печати программы не найден."),
+               msg::OkOnly, {});
         return std::nullopt;
-    const int copies = target.copyCount();
-    // The copies follow one another in one document, so the printer must not repeat it.
-    target.setCopyCount(1);
-    target.setPrintRange(QPrinter::AllPages);
-    return copies;
+    }
+    return service->showDialog(dialogParent());
+}
+
+void QtRuntime::print(const QString& name, const QStringList& lines)
+{
+    if (PrintService* service = printService())
+        service->print(name, lines);
 }
 
 std::optional<QFont> QtRuntime::ShowFont(const QFont& current)

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPrinter>
 
 #include "runtime/clock_text.h"
 #include "runtime/message_box.h"

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "runtime/print_service.h"
 #include "runtime/random_generator.h"
 #include "runtime/runtime.h"
 
@@ -29,9 +30,13 @@ public:
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
     std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override;
-    QPrinter& printer() override;
     std::optional<int> ShowPrinter() override;
+    void print(const QString& name, const QStringList& lines) override;
     std::optional<QFont> ShowFont(const QFont& current) override;
+
+    // The printing module's service, loaded on the first print; null where the module
+    // cannot be loaded.
+    PrintService* printService();
 
     void clipboardClear() override;
     void clipboardSetText(const QString& text) override;
@@ -46,6 +51,6 @@ private:
     QWidget* dialogParent() const;
 
     QPointer<QWidget> parent_;
-    std::unique_ptr<QPrinter> printer_;  // made when first used: finding the printers takes time
+    std::unique_ptr<PrintService> printService_;
     RandomGenerator random_;
 };

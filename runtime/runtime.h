@@ -7,10 +7,10 @@
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "runtime/file_dialog_request.h"
 
-class QPrinter;
 class QWidget;
 
 // Message-box styles and answers, by their numbers; a style is no answer, nor an answer a
@@ -64,10 +64,12 @@ public:
     // object returned.
     virtual std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) = 0;
 
-    // The printer, and its print dialog: the number of copies chosen, nothing when cancelled.
-    // The printer is left to print every page once; the caller prints the copies itself.
-    virtual QPrinter& printer() = 0;
+    // The print dialog: the number of copies chosen, nothing when cancelled. The printer is
+    // left to print every page once; the caller prints the copies itself.
     virtual std::optional<int> ShowPrinter() = 0;
+    // Prints the lines on that printer as one document named name: in the printer's default
+    // font, a line too long for the page wrapping onto the next.
+    virtual void print(const QString& name, const QStringList& lines) = 0;
 
     // The font dialog, opened at the given font (in another family when that one has no
     // styles): the chosen font, nothing when cancelled.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 #include <QStringList>
 
 class QCoreApplication;
@@ -13,6 +15,12 @@ enum class ProgramLanguage { Russian, English };
 // QLocale::uiLanguages() gives them) that is Russian or English is English; Russian
 // otherwise, so that "C", Russian and every other language keep the designed texts.
 ProgramLanguage programLanguage(const QStringList& uiLanguages);
+
+// The contexts of the program's own texts (each class or name its texts are translated in);
+// every other context is Qt's.
+inline constexpr std::array<const char*, 5> kProgramContexts = {"FileFailure", "Form1", "QtRuntime", "Recovery",
+                                                                "frmMEdit"};
+bool isProgramContext(const char* context);
 
 // Makes Qt's own dialogs and buttons speak Russian ("Да", "Нет", "Отмена"), and gives the
 // program's texts whose words change with a number their Russian plural forms (from the

@@ -474,6 +474,10 @@ Save the variants?</translation>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Печать недоступна: модуль печати программы не найден.</source>
+        <translation>Printing is not available: the program&apos;s printing module was not found.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

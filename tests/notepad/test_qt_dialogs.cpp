@@ -223,8 +223,12 @@ void QtDialogsTest::printDialog()
     QSKIP("Windows shows its own print dialog, not a Qt one that the test can answer");
 #endif
     QFETCH(int, copies);
-    rt_.printer().setOutputFormat(QPrinter::PdfFormat);
-    rt_.printer().setOutputFileName(dir_.filePath(QStringLiteral("out.pdf")));
+    // The printing module is loaded from beside the test program, as from beside the program.
+    PrintService* service = rt_.printService();
+    QVERIFY(service);
+    const QString pdf = dir_.filePath(QStringLiteral("out.pdf"));
+    service->printer().setOutputFormat(QPrinter::PdfFormat);
+    service->printer().setOutputFileName(pdf);
     QWidget* seenParent = nullptr;
     whenShown<QPrintDialog>(this, [&](QPrintDialog* dialog) {
         seenParent = dialog->parentWidget();
@@ -242,7 +246,9 @@ void QtDialogsTest::printDialog()
     QCOMPARE(answer.has_value(), copies > 0);
     if (answer) {
         QCOMPARE(*answer, copies);
-        QCOMPARE(rt_.printer().copyCount(), 1);  // the copies are printed by the caller
+        QCOMPARE(service->printer().copyCount(), 1);  // the copies are printed by the caller
+        rt_.print(QStringLiteral("Блокнот"), {QStringLiteral("1 2 3")});
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 }
 

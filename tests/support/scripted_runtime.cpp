@@ -3,6 +3,8 @@
 
 #include <QPrinter>
 
+#include "runtime/printing/print_lines.h"
+
 ScriptedRuntime::ScriptedRuntime() = default;
 ScriptedRuntime::~ScriptedRuntime() = default;
 
@@ -86,6 +88,8 @@ QPrinter& ScriptedRuntime::printer()
 }
 
 void ScriptedRuntime::printToPdf(const QString& path) { printer().setOutputFileName(path); }
+
+void ScriptedRuntime::print(const QString& name, const QStringList& lines) { printLines(printer(), name, lines); }
 
 std::optional<int> ScriptedRuntime::ShowPrinter()
 {

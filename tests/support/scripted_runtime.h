@@ -91,8 +91,9 @@ public:
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
     std::unique_ptr<Progress> startProgress(const QString& label, qint64 total) override;
-    QPrinter& printer() override;
+    QPrinter& printer();
     std::optional<int> ShowPrinter() override;
+    void print(const QString& name, const QStringList& lines) override;
     std::optional<QFont> ShowFont(const QFont& current) override;
 
     void clipboardClear() override;

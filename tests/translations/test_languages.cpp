@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the program speaks for the desktop's list of languages, and what the
 // embedded translations give in each.
+#include <set>
+#include <string>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include "runtime/translations.h"
 
@@ -17,6 +22,8 @@ private slots:
     void englishComesFromTheEmbeddedTranslation();
     void russianCountsTakeTheirPluralForms_data();
     void russianCountsTakeTheirPluralForms();
+    void programContextsAreThoseOfItsTranslation();
+    void qtTextsAreRussianProgramTextsStayAsWritten();
     void cleanup() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
 };
 
@@ -81,6 +88,39 @@ void LanguagesTest::russianCountsTakeTheirPluralForms()
                                     "«�»; при сохранении в файл будет записан этот знак.",
                                     nullptr, count);
     QVERIFY2(text.contains(phrase), qPrintable(text));
+}
+
+// Qt's translation is read only for the contexts that are not the program's: a context of
+// the program missing from the list would read it at every start-up, one of Qt's in the
+// list would leave Qt's texts in English.
+void LanguagesTest::programContextsAreThoseOfItsTranslation()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The source folder is read on Linux; the list is the same on Windows");
+#endif
+    QFile file(QStringLiteral(LOTTERY_TRANSLATIONS_DIR "/lottery-generator_en.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    std::set<std::string> inTranslation;
+    QXmlStreamReader xml(&file);
+    // A context's name is the first element inside it.
+    bool contextOpened = false;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement())
+            continue;
+        if (contextOpened && xml.name() == u"name")
+            inTranslation.insert(xml.readElementText().toStdString());
+        contextOpened = xml.name() == u"context";
+    }
+    QVERIFY(!xml.hasError());
+    const std::set<std::string> listed(kProgramContexts.begin(), kProgramContexts.end());
+    QCOMPARE(listed, inTranslation);
+}
+
+void LanguagesTest::qtTextsAreRussianProgramTextsStayAsWritten()
+{
+    installTranslations(*QCoreApplication::instance(), {QStringLiteral("ru-RU")});
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    QCOMPARE(QCoreApplication::translate("QtRuntime", "Cancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_GUILESS_MAIN(LanguagesTest)
