@@ -219,13 +219,13 @@ void QtDialogsTest::printDialog_data()
 
 void QtDialogsTest::printDialog()
 {
+    // The printing module is loaded from beside the test program, as from beside the program.
+    PrintService* service = rt_.printService();
+    QVERIFY(service);
 #ifdef Q_OS_WIN
     QSKIP("Windows shows its own print dialog, not a Qt one that the test can answer");
 #endif
     QFETCH(int, copies);
-    // The printing module is loaded from beside the test program, as from beside the program.
-    PrintService* service = rt_.printService();
-    QVERIFY(service);
     const QString pdf = dir_.filePath(QStringLiteral("out.pdf"));
     service->printer().setOutputFormat(QPrinter::PdfFormat);
     service->printer().setOutputFileName(pdf);

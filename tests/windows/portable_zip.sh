@@ -65,8 +65,12 @@ sed -n 's/.*Loaded L"\(.*\)" at [^:]*: \(native\|builtin\)$/\2 \1/p' "$work/load
   perl -CS -pe 's/\\(\\|[0-9a-f]{4})/$1 eq "\\" ? "\\" : chr(hex $1)/ge' | sort -u >"$artifacts/loaded"
 outside=$(folder="$folder_windows\\" awk '$1 == "native" && index(substr($0, 8), ENVIRON["folder"]) != 1' "$artifacts/loaded")
 [ -z "$outside" ] || fail "DLLs loaded from outside the folder: $outside"
+# The printing module and Qt's print support, which it links, load on the first print only
+# (test_qt_dialogs loads the module under Wine).
+on_first_print=" lottery-printing.dll qt6printsupport.dll "
 while read -r file; do
   name=$(basename "$file" | tr '[:upper:]' '[:lower:]')
+  [[ $on_first_print == *" $name "* ]] && continue
   grep -qi "\\\\$name\$" "$artifacts/loaded" || fail "the folder holds ${file#./}, which the program does not load"
 done < <(grep -i '\.dll$' "$artifacts/files")
 echo PASS
