@@ -63,7 +63,14 @@ bool RecoveryFolder::write(const QByteArray& bytes) const
     return file.write(bytes) == bytes.size() && file.commit();
 }
 
-void RecoveryFolder::removeCopy() const { QFile::remove(copyPath_); }
+void RecoveryFolder::removeCopy() const
+{
+    // Removing a file that is not there makes Qt translate the system's message, reading
+    // Qt's translation at an end that has no copy to remove.
+    const QFileInfo copy(copyPath_);
+    if (copy.exists() || copy.isSymLink())
+        QFile::remove(copyPath_);
+}
 
 void RecoveryFolder::release() { lock_.reset(); }
 
