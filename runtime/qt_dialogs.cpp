@@ -70,8 +70,12 @@ PrintService* QtRuntime::printService()
     if (printService_)
         return printService_.get();
     const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList folders{programFolder};
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/" LOTTERY_PRINT_MODULE_FOLDER));
+    if (installed != programFolder)
+        folders << installed;
     QStringList errors;
-    for (const QString& folder : {programFolder, programFolder + QStringLiteral("/" LOTTERY_PRINT_MODULE_FOLDER)}) {
+    for (const QString& folder : folders) {
         QLibrary module(folder + u'/' + QLatin1String(kPrintModuleName));
         if (const auto make = reinterpret_cast<MakePrintService>(module.resolve(kMakePrintServiceName))) {
             printService_.reset(make());

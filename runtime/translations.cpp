@@ -34,6 +34,13 @@ void install(QCoreApplication& app, const QString& name, const QString& folder)
         delete translator;
 }
 
+bool isProgramContext(const char* context)
+{
+    return context && std::any_of(kProgramContexts.begin(), kProgramContexts.end(), [context](const char* own) {
+               return std::strcmp(own, context) == 0;
+           });
+}
+
 // Qt's own texts in Russian, from Qt's translation, which is read when the program first
 // shows one of them (a dialog's buttons, a text box's menu): most start-ups show none, and
 // the program's own texts, Russian already, never make it read the file.
@@ -64,13 +71,6 @@ private:
 };
 
 }  // namespace
-
-bool isProgramContext(const char* context)
-{
-    return context && std::any_of(kProgramContexts.begin(), kProgramContexts.end(), [context](const char* own) {
-               return std::strcmp(own, context) == 0;
-           });
-}
 
 void installRussianTranslation(QCoreApplication& app)
 {

@@ -20,7 +20,6 @@ ProgramLanguage programLanguage(const QStringList& uiLanguages);
 // every other context is Qt's.
 inline constexpr std::array<const char*, 5> kProgramContexts = {"FileFailure", "Form1", "QtRuntime", "Recovery",
                                                                 "frmMEdit"};
-bool isProgramContext(const char* context);
 
 // Makes Qt's own dialogs and buttons speak Russian ("Да", "Нет", "Отмена"), and gives the
 // program's texts whose words change with a number their Russian plural forms (from the
