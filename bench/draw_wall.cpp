@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One real draw: the start button pressed on a shown window, and the event loop run until
 // the draw's own 100 ms timer has ticked twenty times and stopped. Its wall time is set
-// against the twenty ticks it should last; its processor time, in alternating turns, against
-// the floor of six labels of the ball boxes' size and font re-texted by a 100 ms timer as
-// many times, in a window of the program's size. Each turn ends once its window has painted
-// what its last tick changed.
+// against the twenty ticks it should last; its processor time, in turns that rotate, against
+// two floors in a window of the program's size, each of six widgets where its ball boxes are,
+// in their font, re-texted by a 100 ms timer as many times: labels, and frameless text boxes,
+// the ball boxes' own kind of widget, which costs more to re-text and to paint than a label.
+// Each turn ends once its window has painted what its last tick changed.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -13,11 +14,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "mainwin/form1.h"
 #include "notepad/notepad.h"
 #include "paired.h"
+#include "runtime/conversions.h"
 #include "runtime/qt_runtime.h"
 
 namespace {
@@ -50,32 +53,46 @@ protected:
     }
 };
 
-// The window of the floor: the program's window's size, with six labels where its ball
-// boxes are, in their font.
-class SixLabels : public QWidget {
+// A label shows a fresh number as a number.
+void placeLike(QLabel& label, const QWidget&) { label.setAlignment(Qt::AlignCenter); }
+void showNumber(QLabel& label, qint16 number) { label.setText(QString::number(number)); }
+
+// A text box takes the ball box's look and its number as the draw writes it.
+void placeLike(QLineEdit& edit, const QWidget& box)
+{
+    const auto& ball = static_cast<const QLineEdit&>(box);
+    edit.setFrame(false);
+    edit.setPalette(ball.palette());
+    edit.setAlignment(ball.alignment());
+}
+void showNumber(QLineEdit& edit, qint16 number) { edit.setText(Str(number)); }
+
+// The window of a floor: the program's window's size, with six widgets where its ball boxes
+// are, in their font.
+template <typename Widget>
+class SixWidgets : public QWidget {
 public:
-    explicit SixLabels(Form1& form)
+    explicit SixWidgets(Form1& form)
     {
         resize(form.size());
         for (int k = 1; k <= 6; ++k) {
             const QWidget* box = form.module().shar(k).widget();
-            auto* label = new QLabel(this);
-            label->setGeometry(box->mapTo(&form, QPoint(0, 0)).x(), box->mapTo(&form, QPoint(0, 0)).y(), box->width(),
-                               box->height());
-            label->setFont(box->font());
-            label->setAlignment(Qt::AlignCenter);
-            labels_[k - 1] = label;
+            auto* widget = new Widget(this);
+            widget->setGeometry(QRect(box->mapTo(&form, QPoint(0, 0)), box->size()));
+            widget->setFont(box->font());
+            placeLike(*widget, *box);
+            widgets_[k - 1] = widget;
         }
     }
 
-    // Re-texts the labels with fresh numbers every 100 ms, twenty times.
+    // Re-texts the widgets with fresh numbers every 100 ms, twenty times.
     void run()
     {
         QTimer timer;
         int ticks = 0;
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QLabel* label : labels_)
-                label->setText(QString::number(1 + int(random_() % 45)));
+            for (Widget* widget : widgets_)
+                showNumber(*widget, qint16(1 + random_() % 45));
             if (++ticks == kTicks)
                 timer.stop();
         });
@@ -86,7 +103,7 @@ public:
     }
 
 private:
-    std::array<QLabel*, 6> labels_{};
+    std::array<Widget*, 6> widgets_{};
     std::mt19937 random_{12345};
 };
 
@@ -97,8 +114,10 @@ void draw(benchmark::State& state)
     Form1 form(runtime, notepad);
     form.draw().Form1_Load();
     form.show();
-    SixLabels floor(form);
-    floor.show();
+    SixWidgets<QLabel> labels(form);
+    labels.show();
+    SixWidgets<QLineEdit> textBoxes(form);
+    textBoxes.show();
     PaintCount count;
     QCoreApplication::instance()->installEventFilter(&count);
     QCoreApplication::processEvents();
@@ -123,7 +142,8 @@ void draw(benchmark::State& state)
                                 paints = count.paints - before;
                             });
                         }},
-                       {"floor", [&] { return processorOf([&] { floor.run(); }); }}});
+                       {"floor", [&] { return processorOf([&] { labels.run(); }); }},
+                       {"text_boxes", [&] { return processorOf([&] { textBoxes.run(); }); }}});
     state.counters["wall_ms"] = wallMs;
     state.counters["paints"] = paints;
 }

@@ -131,6 +131,9 @@ void printDraw(const MedianCollector& collector)
     printRow("draw, processor time", *counterOf(collector, "draw", "program_ms"),
              *counterOf(collector, "draw", "floor_ms"), "ms", "six labels re-texted",
              *counterOf(collector, "draw", "floor_ratio"), {0, 1.15});
+    printRow("draw, processor time", *counterOf(collector, "draw", "program_ms"),
+             *counterOf(collector, "draw", "text_boxes_ms"), "ms", "six text boxes re-texted",
+             *counterOf(collector, "draw", "text_boxes_ratio"), {0, kNone});
 }
 
 // The recovery copy: a real draw with the copy kept, against the draw's 2 s; the copy's
