@@ -15,7 +15,6 @@
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
-#include "runtime/font_configuration.h"
 #include "runtime/picture_label.h"
 #include "runtime/text_box_widget.h"
 #include "runtime/twips.h"
@@ -169,11 +168,6 @@ QWidget* buildAndBind(const ControlRow& row, Form1Module& m, QWidget* parent)
                       row.binding);
 }
 
-bool isTextBox(const ControlRow& row)
-{
-    return std::holds_alternative<TextBox Form1Module::*>(row.binding) || std::holds_alternative<Tx>(row.binding);
-}
-
 // Text boxes and buttons stand in front of every label, picture and drawn line.
 bool standsInFront(const ControlRow& row)
 {
@@ -183,32 +177,24 @@ bool standsInFront(const ControlRow& row)
 
 }  // namespace
 
-// The text boxes last: the first of them needs the font configuration, which is being
-// read meanwhile.
-Form1::BuiltControls Form1::buildControls(QWidget* inner, FontConfigurationReader* fontConfiguration)
+Form1::BuiltControls Form1::buildControls(QWidget* inner)
 {
     const std::span<const ControlRow> rows = controls();
     BuiltControls built(rows.size());
-    for (const bool textBoxes : {false, true}) {
-        if (textBoxes && fontConfiguration)
-            fontConfiguration->wait();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const ControlRow& row = rows[i];
-            if (isTextBox(row) != textBoxes)
-                continue;
-            QWidget* widget = buildAndBind(row, m_, inner);
-            widget->setObjectName(QString::fromLatin1(row.name));
-            if (*row.toolTip)
-                widget->setToolTip(translated(row.toolTip));
-            if (*row.accessibleName)
-                widget->setAccessibleName(translated(row.accessibleName));
-            if (*row.accessKey)
-                setAccessKey(*widget, QKeySequence(translated(row.accessKey), QKeySequence::PortableText));
-            twips::place(widget, QRect(row.left, row.top, row.width, row.height));
-            widget->setVisible(row.visible);
-            widget->setEnabled(row.enabled);
-            built[i] = {&row, widget};
-        }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ControlRow& row = rows[i];
+        QWidget* widget = buildAndBind(row, m_, inner);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        if (*row.toolTip)
+            widget->setToolTip(translated(row.toolTip));
+        if (*row.accessibleName)
+            widget->setAccessibleName(translated(row.accessibleName));
+        if (*row.accessKey)
+            setAccessKey(*widget, QKeySequence(translated(row.accessKey), QKeySequence::PortableText));
+        twips::place(widget, QRect(row.left, row.top, row.width, row.height));
+        widget->setVisible(row.visible);
+        widget->setEnabled(row.enabled);
+        built[i] = {&row, widget};
     }
     return built;
 }

@@ -15,6 +15,7 @@
 #include "runtime/clickable_label.h"
 #include "runtime/command_button.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/font_configuration.h"
 #include "runtime/menu_bar.h"
 #include "runtime/program_icon.h"
 #include "runtime/runtime.h"
@@ -53,11 +54,16 @@ Form1::Form1(Runtime& runtime, Notepad& notepad, FontConfigurationReader* fontCo
 
     m_.window = Window(this);
     buildMenuBar(*menuBar(), m_, layout_table::menus(), "Form1");
+    // Measuring the menu bar is the window's first use of a font. The font configuration is
+    // being read on a thread of its own: waiting for it costs at most what is left of that
+    // reading, while Qt, finding it unread, would read all of it again on this thread.
+    if (fontConfiguration)
+        fontConfiguration->wait();
     // On a screen too small for the window at the desktop's scale, everything within the
     // inner area is laid out smaller; the menu bar keeps the desktop's font.
     fitLayoutScaleToScreen(kInnerAreaTwips / twips::perPixel, QSize(0, menuBar()->sizeHint().height()));
     QWidget* inner = buildInnerArea();
-    const BuiltControls built = buildControls(inner, fontConfiguration);
+    const BuiltControls built = buildControls(inner);
     stackControls(built, inner);
     setTabOrder(built);
     openFirstMenuWithF10(*this);

@@ -60,7 +60,7 @@ private:
     using BuiltControls = std::vector<std::pair<const layout_table::ControlRow*, QWidget*>>;
 
     QWidget* buildInnerArea();
-    BuiltControls buildControls(QWidget* inner, FontConfigurationReader* fontConfiguration);
+    BuiltControls buildControls(QWidget* inner);
     void stackControls(const BuiltControls& built, QWidget* inner);
     static void setTabOrder(const BuiltControls& built);
     void createTimers();
