@@ -54,11 +54,11 @@ protected:
 };
 
 // A label shows a fresh number as a number.
-void placeLike(QLabel& label, const QWidget&) { label.setAlignment(Qt::AlignCenter); }
+void takeLookOf(QLabel& label, const QWidget&) { label.setAlignment(Qt::AlignCenter); }
 void showNumber(QLabel& label, qint16 number) { label.setText(QString::number(number)); }
 
 // A text box takes the ball box's look and its number as the draw writes it.
-void placeLike(QLineEdit& edit, const QWidget& box)
+void takeLookOf(QLineEdit& edit, const QWidget& box)
 {
     const auto& ball = static_cast<const QLineEdit&>(box);
     edit.setFrame(false);
@@ -80,7 +80,7 @@ public:
             auto* widget = new Widget(this);
             widget->setGeometry(QRect(box->mapTo(&form, QPoint(0, 0)), box->size()));
             widget->setFont(box->font());
-            placeLike(*widget, *box);
+            takeLookOf(*widget, *box);
             widgets_[k - 1] = widget;
         }
     }
