@@ -138,7 +138,8 @@ void Draw::Knopka2_Click()
 
 // Fills the boxes left to right. Each box takes the first candidate that differs from the
 // numbers shown in the boxes before it; the texts are compared, as they are what the user
-// sees. onTaken(k, value) runs as soon as box k has taken its number.
+// sees. onTaken(k, value) runs as soon as box k has taken its number. The numbers pass: the
+// next tick replaces them, and the draw's end settles the last ones as the boxes' texts.
 template <typename OnTaken>
 void Draw::drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTaken onTaken)
 {
@@ -154,7 +155,7 @@ void Draw::drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTa
             for (auto earlier = row.begin(); earlier != row.begin() + k; ++earlier)
                 repeated = repeated || Val((*earlier)->text()) == m_.state.Drawn;
         } while (repeated);
-        target->setText(Str(m_.state.Drawn));
+        target->showPassingText(Str(m_.state.Drawn));
         onTaken(k, m_.state.Drawn);
         ++k;
     }
@@ -162,9 +163,11 @@ void Draw::drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTa
 
 // The timer stops before any mark, list entry or question, so no tick of this draw can
 // come while the full-list question is open.
-void Draw::endDraw(Timer& timer, Button& button, std::span<const Mark> marks)
+void Draw::endDraw(Timer& timer, std::initializer_list<TextBox*> row, Button& button, std::span<const Mark> marks)
 {
     timer.setEnabled(false);
+    for (TextBox* box : row)
+        box->settlePassingText();
     button.setEnabled(true);
     setLotteryChoiceEnabled(true);
     for (Mark mark : marks)
@@ -191,7 +194,8 @@ void Draw::Timer1_Timer()
     m_.box.setFocus();
 
     if (++m_.state.TickCount == kLastTick)
-        endDraw(m_.Timer1, m_.Knopka, kMarksA);
+        endDraw(m_.Timer1, {&m_.shar(1), &m_.shar(2), &m_.shar(3), &m_.shar(4), &m_.shar(5), &m_.shar(6)}, m_.Knopka,
+                kMarksA);
     m_.Udalit.setEnabled(true);
 }
 
@@ -223,7 +227,9 @@ void Draw::Timer2_Timer()
 
     if (++m_.state.TickCount == kLastTick) {
         const bool fiveOf36 = m_.state.MainTop == modeOf(Lottery::FiveOf36).mainTop;
-        endDraw(m_.Timer2, m_.Knopka2, fiveOf36 ? std::span(kMarksA).first(5) : std::span(kMarksB));
+        endDraw(m_.Timer2,
+                {&m_.shar(7), &m_.shar(8), &m_.shar(9), &m_.shar(10), &m_.shar(11), &m_.Text(19), &m_.Text(18)},
+                m_.Knopka2, fiveOf36 ? std::span(kMarksA).first(5) : std::span(kMarksB));
     }
     m_.Udalit.setEnabled(true);
 }

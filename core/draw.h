@@ -60,8 +60,9 @@ private:
     // Draws distinct numbers into a row of boxes, left to right; see draw.cpp.
     template <typename OnTaken>
     void drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTaken onTaken);
-    // Ends a draw: its timer off, its button on, the marks, the list entry, the focus.
-    void endDraw(Timer& timer, Button& button, std::span<const Mark> marks);
+    // Ends a draw: its timer off, its row's last numbers settled, its button on, the marks,
+    // the list entry, the focus.
+    void endDraw(Timer& timer, std::initializer_list<TextBox*> row, Button& button, std::span<const Mark> marks);
     // While a draw runs, no other lottery can be chosen.
     void setLotteryChoiceEnabled(bool on);
 

@@ -64,8 +64,10 @@ bool ControlHandle::focused() const { return w().window()->focusWidget() == &w()
 
 TextBox::TextBox(TextBoxWidget* widget) : ControlHandle("TextBox", widget), box_(widget) {}
 TextBoxWidget* TextBox::box() const { return &boundObject(box_, kind()); }
-QString TextBox::text() const { return box()->text(); }
-void TextBox::setText(const QString& text) { box()->setText(text); }
+QString TextBox::text() const { return box()->shownText(); }
+void TextBox::setText(const QString& text) { box()->setOwnText(text); }
+void TextBox::showPassingText(const QString& text) { box()->showPassingText(text); }
+void TextBox::settlePassingText() { box()->settlePassingText(); }
 
 Label::Label(ClickableLabel* widget) : ControlHandle("Label", widget), label_(widget) {}
 ClickableLabel* Label::label() const { return &boundObject(label_, kind()); }

@@ -61,6 +61,11 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // A text that a later one soon replaces (a draw's rolling numbers): text() returns it
+    // and the box shows it, but takes it as its own text only on settlePassingText(),
+    // setText or the user's coming to it (text_box_widget.h).
+    void showPassingText(const QString& text);
+    void settlePassingText();
     bool enabled() const { return enabledFlag(); }
     void setFocus() { takeFocus(); }
     // Whether this box is the focus of its window (also while the window is inactive).

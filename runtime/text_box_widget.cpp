@@ -2,14 +2,81 @@
 #include "runtime/text_box_widget.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include "runtime/accessible_interfaces.h"
+#include "runtime/text_box_picture.h"
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent)
 {
     installAccessibleInterfaces();
     setFrame(false);
+}
+
+void TextBoxWidget::showPassingText(const QString& text)
+{
+    if (shownText() == text)
+        return;
+    // The picture is painted here and not in a paint event: a box painted while the window
+    // paints would hold back the window's later boxes to its next paint.
+    QPixmap picture = hasFocus() || !isVisible() ? QPixmap() : textBoxPicture(*this, text);
+    if (picture.isNull()) {
+        setOwnText(text);
+        return;
+    }
+    passing_ = text;
+    passingPicture_ = std::move(picture);
+    update();
+}
+
+void TextBoxWidget::settlePassingText()
+{
+    if (passing_)
+        setOwnText(QString(*passing_));  // a copy: setOwnText lets the passing text go
+}
+
+void TextBoxWidget::setOwnText(const QString& text)
+{
+    if (passing_) {
+        passing_.reset();
+        passingPicture_ = {};
+        update();
+    }
+    setText(text);
+}
+
+bool TextBoxWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    // The user comes to the box, or the picture no longer shows it as it looks.
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Hide:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
+    case QEvent::LayoutDirectionChange:
+        settlePassingText();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void TextBoxWidget::paintEvent(QPaintEvent* event)
+{
+    if (passing_) {
+        QPainter(this).drawPixmap(0, 0, passingPicture_);
+        return;
+    }
+    QLineEdit::paintEvent(event);
 }
 
 void TextBoxWidget::changeEvent(QEvent* event)
