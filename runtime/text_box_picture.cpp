@@ -9,7 +9,7 @@
 namespace {
 
 // The box's colours as it shows them now (its window active or not, itself enabled or
-// not), in every group, as the painting box is in no window.
+// not), in every group, as the box that paints the pictures is in no window.
 QPalette shownColours(const QLineEdit& box)
 {
     QPalette colours = box.palette();
@@ -22,51 +22,57 @@ QPalette shownColours(const QLineEdit& box)
     return colours;
 }
 
-QString cacheKey(const QLineEdit& box, const QString& text, qreal scale, const QPalette& colours)
-{
-    const QMargins margins = box.textMargins();
-    return QStringLiteral("text box %1 %2x%3@%4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
-        .arg(text)
-        .arg(box.width())
-        .arg(box.height())
-        .arg(scale)
-        .arg(box.font().key())
-        .arg(colours.base().color().rgba())
-        .arg(colours.text().color().rgba())
-        .arg(int(box.alignment()))
-        .arg(int(box.layoutDirection()))
-        .arg(margins.left())
-        .arg(margins.top())
-        .arg(margins.right())
-        .arg(margins.bottom());
-}
-
 }  // namespace
 
-QPixmap textBoxPicture(const QLineEdit& box, const QString& text)
+std::optional<TextBoxLook> TextBoxLook::of(const QLineEdit& box)
 {
     const qreal scale = box.devicePixelRatioF();
     if (!box.testAttribute(Qt::WA_OpaquePaintEvent) || box.hasFrame() || scale != std::round(scale))
-        return {};
-    const QPalette colours = shownColours(box);
-    const QString key = cacheKey(box, text, scale, colours);
+        return std::nullopt;
+    TextBoxLook look;
+    look.size_ = box.size();
+    look.scale_ = scale;
+    look.font_ = box.font();
+    look.colours_ = shownColours(box);
+    look.alignment_ = box.alignment();
+    look.direction_ = box.layoutDirection();
+    look.margins_ = box.textMargins();
+    look.key_ = QStringLiteral("text box %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11 %12 ")
+                    .arg(look.size_.width())
+                    .arg(look.size_.height())
+                    .arg(scale)
+                    .arg(look.font_.key())
+                    .arg(look.colours_.base().color().rgba())
+                    .arg(look.colours_.text().color().rgba())
+                    .arg(int(look.alignment_))
+                    .arg(int(look.direction_))
+                    .arg(look.margins_.left())
+                    .arg(look.margins_.top())
+                    .arg(look.margins_.right())
+                    .arg(look.margins_.bottom());
+    return look;
+}
+
+QPixmap TextBoxLook::picture(const QString& text) const
+{
+    const QString key = key_ + text;
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
 
     QLineEdit painter;
     painter.setFrame(false);
-    painter.setFont(box.font());
-    painter.setPalette(colours);
-    painter.setAlignment(box.alignment());
-    painter.setLayoutDirection(box.layoutDirection());
-    painter.setTextMargins(box.textMargins());
-    painter.resize(box.size());
+    painter.setFont(font_);
+    painter.setPalette(colours_);
+    painter.setAlignment(alignment_);
+    painter.setLayoutDirection(direction_);
+    painter.setTextMargins(margins_);
+    painter.resize(size_);
     painter.setText(text);
-    picture = QPixmap(box.size() * scale);
-    picture.setDevicePixelRatio(scale);
+    picture = QPixmap(size_ * scale_);
+    picture.setDevicePixelRatio(scale_);
     // Opaque, like the window's own backing store, so that text is smoothed the same way.
-    picture.fill(colours.base().color());
+    picture.fill(colours_.base().color());
     painter.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     QPixmapCache::insert(key, picture);
     return picture;

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "runtime/accessible_interfaces.h"
-#include "runtime/text_box_picture.h"
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent)
 {
@@ -20,13 +19,14 @@ void TextBoxWidget::showPassingText(const QString& text)
         return;
     // The picture is painted here and not in a paint event: a box painted while the window
     // paints would hold back the window's later boxes to its next paint.
-    QPixmap picture = hasFocus() || !isVisible() ? QPixmap() : textBoxPicture(*this, text);
-    if (picture.isNull()) {
+    if (!look_ && !hasFocus() && isVisible())
+        look_ = TextBoxLook::of(*this);
+    if (!look_ || hasFocus()) {
         setOwnText(text);
         return;
     }
     passing_ = text;
-    passingPicture_ = std::move(picture);
+    passingPicture_ = look_->picture(text);
     update();
 }
 
@@ -49,12 +49,15 @@ void TextBoxWidget::setOwnText(const QString& text)
 bool TextBoxWidget::event(QEvent* event)
 {
     switch (event->type()) {
-    // The user comes to the box, or the picture no longer shows it as it looks.
+    // The user comes to the box.
     case QEvent::FocusIn:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
+        settlePassingText();
+        break;
+    // The box no longer looks as its pictures show it.
     case QEvent::Hide:
     case QEvent::Resize:
     case QEvent::FontChange:
@@ -62,6 +65,8 @@ bool TextBoxWidget::event(QEvent* event)
     case QEvent::EnabledChange:
     case QEvent::ActivationChange:
     case QEvent::LayoutDirectionChange:
+    case QEvent::ScreenChangeInternal:
+        look_.reset();
         settlePassingText();
         break;
     default:

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include "runtime/text_box_picture.h"
+
 // A borderless one-line text box that reports clicks and gaining the focus; one that
 // passes the focus on as it gains it tells accessibility tools nothing of that focus. A hidden box
 // takes a new font into the layout of its text only when it is shown: laying the text out
@@ -48,4 +50,5 @@ private:
     bool handsFocusOn_ = false;
     std::optional<QString> passing_;
     QPixmap passingPicture_;
+    std::optional<TextBoxLook> look_;
 };
