@@ -61,6 +61,9 @@ private slots:
     void windowIsKeptOnTheScreen();
     void realWindowFitsTheScreen();
     void variantBoxClickedDuringADrawTakesNoTyping();
+    void aDrawLeavesItsNumbersAsTheBoxesOwnTexts_data();
+    void aDrawLeavesItsNumbersAsTheBoxesOwnTexts();
+    void ballBoxTabbedIntoDuringADrawSelectsItsNumber();
     void aTickRepaintsOnlyTheBallsItChanges_data();
     void aTickRepaintsOnlyTheBallsItChanges();
     void startButtonShowsItsFocus();
@@ -184,6 +187,53 @@ void MainWindowTest::variantBoxClickedDuringADrawTakesNoTyping()
     QVERIFY(f.m.Text(3).text().isEmpty());
     QCOMPARE(f.m.Text(0).text(), f.m.state.VariantLines[0]);
     QCOMPARE(f.window.focusWidget(), static_cast<QWidget*>(f.m.Knopka.button()));
+}
+
+// The ticks' numbers only pass through the ball boxes; at the draw's end the last ones are
+// the boxes' own texts, which the user copies, types on and accessibility tools read.
+void MainWindowTest::aDrawLeavesItsNumbersAsTheBoxesOwnTexts_data()
+{
+    QTest::addColumn<Lottery>("lottery");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList five{"shar7", "shar8", "shar9", "shar10", "shar11"};
+    QTest::newRow("6 из 45") << Lottery::SixOf45 << QStringList{"shar1", "shar2", "shar3", "shar4", "shar5", "shar6"};
+    QTest::newRow("EuroMillions, two extras") << Lottery::EuroMillions << five + QStringList{"Text(19)", "Text(18)"};
+    QTest::newRow("PowerBall, the first extra hidden") << Lottery::PowerBall << five + QStringList{"Text(19)", "Text(18)"};
+}
+
+void MainWindowTest::aDrawLeavesItsNumbersAsTheBoxesOwnTexts()
+{
+    QFETCH(Lottery, lottery);
+    QFETCH(QStringList, boxes);
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.showLottery(lottery);
+    f.runDraw();
+    for (const QString& name : boxes) {
+        const auto* box = f.window.findChild<TextBoxWidget*>(name);
+        QVERIFY2(box, qPrintable(name));
+        QVERIFY2(!box->text().isEmpty(), qPrintable(name));
+        QCOMPARE(box->shownText(), box->text());
+    }
+    QCOMPARE(f.m.shar(lottery == Lottery::SixOf45 ? 1 : 7).box()->text(), f.m.state.Num1Str);
+}
+
+// A ball box reached with the Tab key during a draw selects the number it shows, as Tab
+// into any text box does, and typing then replaces that number.
+void MainWindowTest::ballBoxTabbedIntoDuringADrawSelectsItsNumber()
+{
+    FormFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.driver.pressStart();
+    f.driver.tick();
+    const QString shown = f.m.shar(3).text();
+    f.m.shar(3).box()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.m.shar(3).box()->selectedText(), shown);
+    QTest::keyClicks(f.m.shar(3).box(), QStringLiteral("9"));
+    QCOMPARE(f.m.shar(3).text(), QStringLiteral("9"));
+    QCOMPARE(f.m.shar(3).box()->text(), QStringLiteral("9"));
 }
 
 // With the focus the start button shows a focus frame over its picture, also when the
