@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QTimer>
 
 #include "mainwin/layout_table.h"
 #include "mainwin/lottery_layouts.h"
@@ -148,6 +150,13 @@ void Form1::showAtStartUp()
     show();
     activateWindow();
     m_.Text(17).setFocus();
+    // While the window manager maps the window, the window is painted once into a picture of
+    // a single pixel: the faces, sizes and glyphs of its texts are then ready when the window
+    // is first shown, which it paints at once instead of making each of them first.
+    QTimer::singleShot(0, this, [this] {
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        render(&pixel);
+    });
 }
 
 void Form1::closeEvent(QCloseEvent* event)
