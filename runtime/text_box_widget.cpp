@@ -54,9 +54,7 @@ bool TextBoxWidget::event(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-        settlePassingText();
-        break;
+    case QEvent::DragEnter: settlePassingText(); break;
     // The box no longer looks as its pictures show it.
     case QEvent::Hide:
     case QEvent::Resize:
@@ -69,8 +67,7 @@ bool TextBoxWidget::event(QEvent* event)
         look_.reset();
         settlePassingText();
         break;
-    default:
-        break;
+    default: break;
     }
     return QLineEdit::event(event);
 }

@@ -198,7 +198,8 @@ void MainWindowTest::aDrawLeavesItsNumbersAsTheBoxesOwnTexts_data()
     const QStringList five{"shar7", "shar8", "shar9", "shar10", "shar11"};
     QTest::newRow("6 из 45") << Lottery::SixOf45 << QStringList{"shar1", "shar2", "shar3", "shar4", "shar5", "shar6"};
     QTest::newRow("EuroMillions, two extras") << Lottery::EuroMillions << five + QStringList{"Text(19)", "Text(18)"};
-    QTest::newRow("PowerBall, the first extra hidden") << Lottery::PowerBall << five + QStringList{"Text(19)", "Text(18)"};
+    QTest::newRow("PowerBall, the first extra hidden")
+        << Lottery::PowerBall << five + QStringList{"Text(19)", "Text(18)"};
 }
 
 void MainWindowTest::aDrawLeavesItsNumbersAsTheBoxesOwnTexts()
