@@ -173,6 +173,7 @@ struct NotepadFloor {
     const char* label;
     std::vector<int> mb;  // the sizes at which its ratio is a figure
     Target target;
+    bool growth;  // whether the notepad's growth with the size is set against this floor's
 };
 
 struct NotepadFigure {
@@ -182,18 +183,24 @@ struct NotepadFigure {
 };
 
 const NotepadFigure kNotepad[] = {
-    {"notepad open", "notepad open", {{"floor", "bare QPlainTextEdit", {20}, {0, 1.5}}}},
+    {"notepad open", "notepad open", {{"floor", "bare QPlainTextEdit", {20}, {0, 1.5}, true}}},
     {"notepad save",
      "notepad save",
-     {{"floor", "bare QSaveFile", {20}, {0, kNone}}, {"plain", "toPlainText().toUtf8()", {1, 20, 100}, {0, 0.9}}}},
-    {"notepad replace", "notepad replace", {{"floor", "bare setPlainText", {20}, {0, 1.5}}}},
+     {{"floor", "bare QSaveFile", {20}, {0, kNone}, false},
+      {"plain", "toPlainText().toUtf8()", {1, 20, 100}, {0, 0.9}, true}}},
+    {"notepad replace", "notepad replace", {{"floor", "bare setPlainText", {20}, {0, 1.5}, true}}},
 };
+// The notepad's growth from one size to the next may exceed its floor's by this much.
+constexpr Target kGrowthTarget{0, 1.25};
 constexpr int kGrowthMb[] = {1, 20, 100};
 
 // The notepad against each floor at its sizes, by the median of the turns' ratios; then its
 // time a MB at each larger size against that at the size before, which stays about the same
 // while the time grows linearly: from the turns at the size before, where the benchmark has
-// them ("smaller"), else from the two benchmarks.
+// them ("smaller"), else from the two benchmarks. A floor's time a MB grows too, as the
+// document's structures outgrow the processor's caches, by as much as the notepad's and by
+// more or less from one run to the next: that growth is information, and the figure is the
+// notepad's growth against its floor's in the same turns ("growth_ratio").
 void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
 {
     for (const NotepadFloor& floor : figure.floors) {
@@ -218,7 +225,19 @@ void printNotepad(const MedianCollector& collector, const NotepadFigure& figure)
         const double growth =
             smallerMs ? *counterOf(collector, benchmark, "smaller_ratio") * before / mb : perMb / perMbBefore;
         printRow(std::string(figure.label) + " per MB, " + std::to_string(mb) + " MB", perMb, perMbBefore, "ms/MB",
-                 "at " + std::to_string(before) + " MB", growth, {0, 1.5});
+                 "at " + std::to_string(before) + " MB", growth, {0, kNone});
+        const auto growthRatio = counterOf(collector, benchmark, "growth_ratio");
+        for (const NotepadFloor& floor : figure.floors) {
+            if (!floor.growth || !growthRatio)
+                continue;
+            const std::string name = floor.counter;
+            const double floorGrowth = *counterOf(collector, benchmark, (name + "_ms").c_str())
+                                       / *counterOf(collector, benchmark, ("smaller_" + name + "_ms").c_str()) * before
+                                       / mb;
+            printRow(std::string(figure.label) + " growth, " + std::to_string(before) + "-" + std::to_string(mb)
+                         + " MB",
+                     growth, floorGrowth, "x", std::string(floor.label) + "'s", *growthRatio, kGrowthTarget);
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 // lines, and the memory a line of the text box takes, from which the notepad's line limit is set.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -160,9 +162,30 @@ double withRepaints(Work work)
 // The size before each larger one, whose time a MB the larger one's is set against.
 int sizeBefore(int mb) { return mb >= 100 ? 20 : 1; }
 
+// Given the turns "smaller" and "smaller_<floor>", the notepad's and the floor's at the size
+// before, reports each repetition's "growth_ratio": the notepad's growth from that size
+// against the floor's. The time a MB grows with the size for the floor as for the notepad, as
+// the document's structures outgrow the processor's caches; the figure is how much more the
+// notepad's grows. Nothing without those turns.
+std::function<void(const std::vector<double>&)> growthAgainst(benchmark::State& state, const std::vector<Turn>& turns,
+                                                              const std::string& floor)
+{
+    const auto at = [&turns](const std::string& name) {
+        return std::size_t(std::find_if(turns.begin(), turns.end(), [&](const Turn& t) { return t.name == name; })
+                           - turns.begin());
+    };
+    const std::size_t floorAt = at(floor), smallerAt = at("smaller"), smallerFloorAt = at("smaller_" + floor);
+    if (smallerFloorAt == turns.size())
+        return {};
+    return [&state, floorAt, smallerAt, smallerFloorAt](const std::vector<double>& ms) {
+        state.counters["growth_ratio"] = ms[0] / ms[smallerAt] / (ms[floorAt] / ms[smallerFloorAt]);
+    };
+}
+
 // The notepad's open against a bare QPlainTextEdit's setPlainText of the same bytes. Above
-// 1 MB a third turn opens the file of the size before in a notepad of its own, so that the
-// time a MB is set against that size's within each repetition, as for saving and replacing.
+// 1 MB two more turns open the file of the size before, in a notepad and a bare
+// QPlainTextEdit of their own, so that the time a MB is set against that size's within each
+// repetition, as for saving and replacing.
 void notepadOpen(benchmark::State& state)
 {
     const int mb = int(state.range(0));
@@ -180,6 +203,10 @@ void notepadOpen(benchmark::State& state)
         opening.Text1.setText(QString());
         return withRepaints([&] { opening.Open_Click(); });
     };
+    const auto bareOpenedMs = [](QPlainTextEdit& edit, const QString& path) {
+        edit.setPlainText(QString());
+        return withRepaints([&] { edit.setPlainText(QString::fromUtf8(readAll(path))); });
+    };
     std::vector<Turn> turns{{"program",
                              [&] {
                                  runtime.progressShown = false;
@@ -187,21 +214,21 @@ void notepadOpen(benchmark::State& state)
                                  state.counters["progress_shown"] = runtime.progressShown;
                                  return ms;
                              }},
-                            {"floor", [&] {
-                                 bare.setPlainText(QString());
-                                 return withRepaints(
-                                     [&] { bare.setPlainText(QString::fromUtf8(readAll(runtime.path))); });
-                             }}};
+                            {"floor", [&] { return bareOpenedMs(bare, runtime.path); }}};
     AnsweringRuntime smallerRuntime;
     std::optional<Notepad> smaller;
+    QPlainTextEdit smallerBare;
     if (mb > 1) {
         smallerRuntime.path = Files::instance().source(sizeBefore(mb));
         smaller.emplace(smallerRuntime);
         smaller->Show();
+        smallerBare.resize(bare.size());
+        smallerBare.show();
         turns.push_back({"smaller", [&] { return openedMs(*smaller->window()); }});
+        turns.push_back({"smaller_floor", [&] { return bareOpenedMs(smallerBare, smallerRuntime.path); }});
     }
     QCoreApplication::processEvents();
-    alternated(state, turns);
+    alternated(state, turns, growthAgainst(state, turns, "floor"));
 }
 
 // The work of a save's turn, which starts from the same state whichever turn ran before:
@@ -217,9 +244,10 @@ double savedFromSettledState(Work work)
     return withRepaints(work);
 }
 
-// The notepad's save against a bare QSaveFile and the plain way. Above 1 MB a fourth turn
-// saves the text of the size before from a notepad of its own into a file of its own, so
-// that the time a MB is set against that size's within each repetition, as for replacing.
+// The notepad's save against a bare QSaveFile and the plain way. Above 1 MB two more turns
+// save the text of the size before from a notepad of its own into a file of its own, the
+// notepad's way and the plain way, so that the time a MB is set against that size's within
+// each repetition, as for replacing.
 void notepadSave(benchmark::State& state)
 {
     const int mb = int(state.range(0));
@@ -231,16 +259,17 @@ void notepadSave(benchmark::State& state)
     const QByteArray bytes = readAll(Files::instance().source(mb));
     window.Text1.setText(QString::fromUtf8(bytes));
 
-    const auto saveBytes = [&](const QByteArray& saved) {
-        QSaveFile file(runtime.path);
+    const auto saveBytes = [](const QString& path, const QByteArray& saved) {
+        QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
-            qFatal("cannot save %s", qPrintable(runtime.path));
+            qFatal("cannot save %s", qPrintable(path));
     };
-    std::vector<Turn> turns{
-        {"program", [&] { return savedFromSettledState([&] { window.mnuFSaveAs_Click(); }); }},
-        {"floor", [&] { return savedFromSettledState([&] { saveBytes(bytes); }); }},
-        {"plain",
-         [&] { return savedFromSettledState([&] { saveBytes(window.Text1.edit()->toPlainText().toUtf8()); }); }}};
+    const auto savedThePlainWay = [&](const AnsweringRuntime& saving, frmMEdit& from) {
+        return savedFromSettledState([&] { saveBytes(saving.path, from.Text1.edit()->toPlainText().toUtf8()); });
+    };
+    std::vector<Turn> turns{{"program", [&] { return savedFromSettledState([&] { window.mnuFSaveAs_Click(); }); }},
+                            {"floor", [&] { return savedFromSettledState([&] { saveBytes(runtime.path, bytes); }); }},
+                            {"plain", [&] { return savedThePlainWay(runtime, window); }}};
     AnsweringRuntime smallerRuntime;
     smallerRuntime.path = Files::instance().target(QStringLiteral("saved-smaller.txt"));
     std::optional<Notepad> smaller;
@@ -250,16 +279,17 @@ void notepadSave(benchmark::State& state)
         smaller->window()->Text1.setText(QString::fromUtf8(readAll(Files::instance().source(sizeBefore(mb)))));
         turns.push_back(
             {"smaller", [&] { return savedFromSettledState([&] { smaller->window()->mnuFSaveAs_Click(); }); }});
+        turns.push_back({"smaller_plain", [&] { return savedThePlainWay(smallerRuntime, *smaller->window()); }});
     }
     QCoreApplication::processEvents();
-    alternated(state, turns);
+    alternated(state, turns, growthAgainst(state, turns, "plain"));
 }
 
 // The export's replacement of the whole text, which Undo can take back, against a bare
 // QPlainTextEdit's setPlainText, which cannot; both replace a text of the same size. Above
-// 1 MB a third turn replaces the text of the size before in a notepad of its own, so that the
-// time a MB is set against that size's within each repetition, as the machine's speed drifts
-// from one benchmark to the next.
+// 1 MB two more turns replace the text of the size before, in a notepad and a bare
+// QPlainTextEdit of their own, so that the time a MB is set against that size's within each
+// repetition, as the machine's speed drifts from one benchmark to the next.
 void notepadReplace(benchmark::State& state)
 {
     const int mb = int(state.range(0));
@@ -280,14 +310,20 @@ void notepadReplace(benchmark::State& state)
                             {"floor", [&] { return withRepaints([&] { bare.setPlainText(text); }); }}};
     const QString smallerText = mb > 1 ? textOf(sizeBefore(mb)) : QString();
     std::optional<Notepad> smaller;
+    QPlainTextEdit smallerBare;
     if (mb > 1) {
         smaller.emplace(runtime);
         smaller->Show();
         smaller->setText(smallerText);
+        smallerBare.resize(edit->size());
+        smallerBare.show();
+        smallerBare.setPlainText(smallerText);
         turns.push_back({"smaller", [&] { return withRepaints([&] { smaller->setText(smallerText); }); }});
+        turns.push_back(
+            {"smaller_floor", [&] { return withRepaints([&] { smallerBare.setPlainText(smallerText); }); }});
     }
     QCoreApplication::processEvents();
-    alternated(state, turns);
+    alternated(state, turns, growthAgainst(state, turns, "floor"));
 }
 
 // The open of one long line (the argument: 0 for a line at the notepad's limit, else that many

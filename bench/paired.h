@@ -27,8 +27,10 @@ double millisecondsOf(Work work)
 // Runs the program's work (the first turn) and its floors in an order that rotates from one
 // repetition to the next, so that a drift in the machine's load falls on all of them; each
 // repetition reports every turn's milliseconds as "<name>_ms" and the program's against each
-// floor as "<floor name>_ratio", whose medians the figures are.
-inline void alternated(benchmark::State& state, const std::vector<Turn>& turns)
+// floor as "<floor name>_ratio", whose medians the figures are; eachRepetition, if given, is
+// handed each repetition's milliseconds, in the turns' order, to report figures of its own.
+inline void alternated(benchmark::State& state, const std::vector<Turn>& turns,
+                       const std::function<void(const std::vector<double>& ms)>& eachRepetition = {})
 {
     static unsigned rotation = 0;
     for (auto _ : state) {
@@ -44,5 +46,7 @@ inline void alternated(benchmark::State& state, const std::vector<Turn>& turns)
             if (k > 0)
                 state.counters[turns[k].name + "_ratio"] = ms[0] / ms[k];
         }
+        if (eachRepetition)
+            eachRepetition(ms);
     }
 }
