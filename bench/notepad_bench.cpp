@@ -264,12 +264,12 @@ void notepadSave(benchmark::State& state)
         if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
             qFatal("cannot save %s", qPrintable(path));
     };
-    const auto savedThePlainWay = [&](const AnsweringRuntime& saving, frmMEdit& from) {
-        return savedFromSettledState([&] { saveBytes(saving.path, from.Text1.edit()->toPlainText().toUtf8()); });
+    const auto savedThePlainWay = [&](const QString& path, frmMEdit& from) {
+        return savedFromSettledState([&] { saveBytes(path, from.Text1.edit()->toPlainText().toUtf8()); });
     };
     std::vector<Turn> turns{{"program", [&] { return savedFromSettledState([&] { window.mnuFSaveAs_Click(); }); }},
                             {"floor", [&] { return savedFromSettledState([&] { saveBytes(runtime.path, bytes); }); }},
-                            {"plain", [&] { return savedThePlainWay(runtime, window); }}};
+                            {"plain", [&] { return savedThePlainWay(runtime.path, window); }}};
     AnsweringRuntime smallerRuntime;
     smallerRuntime.path = Files::instance().target(QStringLiteral("saved-smaller.txt"));
     std::optional<Notepad> smaller;
@@ -279,7 +279,7 @@ void notepadSave(benchmark::State& state)
         smaller->window()->Text1.setText(QString::fromUtf8(readAll(Files::instance().source(sizeBefore(mb)))));
         turns.push_back(
             {"smaller", [&] { return savedFromSettledState([&] { smaller->window()->mnuFSaveAs_Click(); }); }});
-        turns.push_back({"smaller_plain", [&] { return savedThePlainWay(smallerRuntime, *smaller->window()); }});
+        turns.push_back({"smaller_plain", [&] { return savedThePlainWay(smallerRuntime.path, *smaller->window()); }});
     }
     QCoreApplication::processEvents();
     alternated(state, turns, growthAgainst(state, turns, "plain"));

@@ -2,6 +2,8 @@
 // Start-up and the animated draw: twenty ticks of 100 ms, each showing a fresh combination.
 #include "core/draw.h"
 
+#include <array>
+
 #include "core/draw_number.h"
 #include "core/form1_module.h"
 #include "core/lottery_modes.h"
@@ -141,7 +143,7 @@ void Draw::Knopka2_Click()
 // sees. onTaken(k, value) runs as soon as box k has taken its number. The numbers pass: the
 // next tick replaces them, and the draw's end settles the last ones as the boxes' texts.
 template <typename OnTaken>
-void Draw::drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTaken onTaken)
+void Draw::drawDistinctRow(std::span<TextBox* const> row, qint16 top, OnTaken onTaken)
 {
     // A bound that leaves fewer values than boxes could never fill the row.
     if (top - 1 < qint16(row.size()))
@@ -163,7 +165,7 @@ void Draw::drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTa
 
 // The timer stops before any mark, list entry or question, so no tick of this draw can
 // come while the full-list question is open.
-void Draw::endDraw(Timer& timer, std::initializer_list<TextBox*> row, Button& button, std::span<const Mark> marks)
+void Draw::endDraw(Timer& timer, std::span<TextBox* const> row, Button& button, std::span<const Mark> marks)
 {
     timer.setEnabled(false);
     for (TextBox* box : row)
@@ -181,21 +183,20 @@ void Draw::Timer1_Timer()
     if (const std::optional<Lottery> lottery = shownLottery(m_.signs, kTimer1Tests))
         m_.state.MainTop = modeOf(*lottery).mainTop;
 
-    drawDistinctRow({&m_.shar(1), &m_.shar(2), &m_.shar(3), &m_.shar(4), &m_.shar(5), &m_.shar(6)}, m_.state.MainTop,
-                    [this](int k, qint16 value) {
-                        if (k < 5) {
-                            setMainNumber(m_.state, k, value);
-                            return;
-                        }
-                        m_.state.Num6Val = value;
-                        m_.state.Num6Str = Str(value);
-                        m_.state.Extra2Str.clear();
-                    });
+    const std::array<TextBox*, 6> balls{&m_.shar(1), &m_.shar(2), &m_.shar(3), &m_.shar(4), &m_.shar(5), &m_.shar(6)};
+    drawDistinctRow(balls, m_.state.MainTop, [this](int k, qint16 value) {
+        if (k < 5) {
+            setMainNumber(m_.state, k, value);
+            return;
+        }
+        m_.state.Num6Val = value;
+        m_.state.Num6Str = Str(value);
+        m_.state.Extra2Str.clear();
+    });
     m_.box.setFocus();
 
     if (++m_.state.TickCount == kLastTick)
-        endDraw(m_.Timer1, {&m_.shar(1), &m_.shar(2), &m_.shar(3), &m_.shar(4), &m_.shar(5), &m_.shar(6)}, m_.Knopka,
-                kMarksA);
+        endDraw(m_.Timer1, balls, m_.Knopka, kMarksA);
     m_.Udalit.setEnabled(true);
 }
 
@@ -206,14 +207,17 @@ void Draw::Timer2_Timer()
         m_.state.ExtraTop = modeOf(*lottery).extraTop;
     }
 
-    drawDistinctRow({&m_.shar(7), &m_.shar(8), &m_.shar(9), &m_.shar(10), &m_.shar(11)}, m_.state.MainTop,
+    // The five main balls, then the two extras.
+    const std::array<TextBox*, 7> balls{&m_.shar(7),  &m_.shar(8),  &m_.shar(9), &m_.shar(10),
+                                        &m_.shar(11), &m_.Text(19), &m_.Text(18)};
+    drawDistinctRow(std::span(balls).first(5), m_.state.MainTop,
                     [this](int k, qint16 value) { setMainNumber(m_.state, k, value); });
     m_.state.Num6Str.clear();
     m_.state.Extra2Str.clear();
 
     // The first extra goes into the hidden-or-shown Text(19); the second, into Text(18),
     // always differs from it. Neither is compared with the main numbers.
-    drawDistinctRow({&m_.Text(19), &m_.Text(18)}, m_.state.ExtraTop, [this](int k, qint16 value) {
+    drawDistinctRow(std::span(balls).last(2), m_.state.ExtraTop, [this](int k, qint16 value) {
         if (k == 1) {
             m_.state.Extra2Str = Str(value);
             return;
@@ -227,9 +231,7 @@ void Draw::Timer2_Timer()
 
     if (++m_.state.TickCount == kLastTick) {
         const bool fiveOf36 = m_.state.MainTop == modeOf(Lottery::FiveOf36).mainTop;
-        endDraw(m_.Timer2,
-                {&m_.shar(7), &m_.shar(8), &m_.shar(9), &m_.shar(10), &m_.shar(11), &m_.Text(19), &m_.Text(18)},
-                m_.Knopka2, fiveOf36 ? std::span(kMarksA).first(5) : std::span(kMarksB));
+        endDraw(m_.Timer2, balls, m_.Knopka2, fiveOf36 ? std::span(kMarksA).first(5) : std::span(kMarksB));
     }
     m_.Udalit.setEnabled(true);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <initializer_list>
 #include <span>
 
 #include <QtGlobal>
@@ -59,10 +58,10 @@ private:
     void countDraw();
     // Draws distinct numbers into a row of boxes, left to right; see draw.cpp.
     template <typename OnTaken>
-    void drawDistinctRow(std::initializer_list<TextBox*> row, qint16 top, OnTaken onTaken);
+    void drawDistinctRow(std::span<TextBox* const> row, qint16 top, OnTaken onTaken);
     // Ends a draw: its timer off, its row's last numbers settled, its button on, the marks,
     // the list entry, the focus.
-    void endDraw(Timer& timer, std::initializer_list<TextBox*> row, Button& button, std::span<const Mark> marks);
+    void endDraw(Timer& timer, std::span<TextBox* const> row, Button& button, std::span<const Mark> marks);
     // While a draw runs, no other lottery can be chosen.
     void setLotteryChoiceEnabled(bool on);
 
